@@ -62,6 +62,10 @@ ChunkSearch FindChunks(std::span<const std::uint8_t> image) {
     return found;
 }
 
+bool DirectoryOverlapsBank(std::size_t sbkPos, std::size_t sdbPos) {
+    return sdbPos != 0 && sdbPos < sbkPos + kSbkSpan && sbkPos < sdbPos + kSdbSpan;
+}
+
 LoadResult Document::LoadFile(const std::string& name) {
     LoadResult result;
     const std::int64_t size = FileSizeOf(name);
@@ -116,7 +120,11 @@ LoadResult Document::LoadImage(std::vector<std::uint8_t> bytes, const std::strin
         result.error = "Error 003 reading file " + name + "(GetList)";
         return result;
     }
-    if (chunks.sdbPos != 0 && chunks.sdbPos + kSdbSpan > bytes.size()) {
+    // A "SDB1" whose entries would reach into the set list chunk is text in a name or comment,
+    // not the directory: mirroring names there would overwrite other slots.
+    const std::size_t sdbPos =
+        DirectoryOverlapsBank(chunks.sbkPos, chunks.sdbPos) ? 0 : chunks.sdbPos;
+    if (sdbPos != 0 && sdbPos + kSdbSpan > bytes.size()) {
         result.error = "Error 004 reading file " + name + " (GetDir)";
         return result;
     }
@@ -124,7 +132,7 @@ LoadResult Document::LoadImage(std::vector<std::uint8_t> bytes, const std::strin
     image_ = std::move(bytes);
     fileSize_ = fileSize < 0 ? static_cast<std::int64_t>(image_.size()) : fileSize;
     sbkPos_ = chunks.sbkPos;
-    sdbPos_ = chunks.sdbPos;
+    sdbPos_ = sdbPos;
     loadedName_ = name;
     fileModified_ = false;
     fileLoaded_ = true;

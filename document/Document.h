@@ -85,7 +85,8 @@ public:
     [[nodiscard]] std::size_t SbkPos() const { return sbkPos_; }
     [[nodiscard]] std::size_t SbkChecksumPos() const { return sbkPos_ + kChecksumOffset; }
     [[nodiscard]] std::size_t SdbPos() const { return sdbPos_; }
-    // False for a file with "SBK1" but no "SDB1": the directory mirror is then skipped.
+    // False for a file with "SBK1" but no "SDB1", or whose only "SDB1" lies among the set list
+    // records: the directory mirror is then skipped.
     [[nodiscard]] bool HasDirectory() const { return sdbPos_ != 0; }
 
     // Record locators: offsets into the image. The load guarantees all 128 records fit, so
@@ -151,6 +152,9 @@ struct ChunkSearch {
     int error = 0;  // 0, 5 (second "SDB1") or 6 (second "SBK1")
 };
 [[nodiscard]] ChunkSearch FindChunks(std::span<const std::uint8_t> image);
+// True when the 128 directory entries from `sdbPos` would share a byte with the set list chunk
+// (its header, the 128 records and the checksum byte): such a "SDB1" is not the directory.
+[[nodiscard]] bool DirectoryOverlapsBank(std::size_t sbkPos, std::size_t sdbPos);
 
 struct TagHit {
     std::size_t pos = 0;

@@ -47,9 +47,16 @@ namespace {
 
 std::optional<std::string> FindStrayChunkTag(const Document& doc) {
     const auto image = doc.Image();
+    bool textSdbSeen = false;
     // The load treats a tag at offset 0 as missing, so only offsets from 1 on matter.
     for (TagHit hit = FindNextTag(image, 1); hit.tag != 0; hit = FindNextTag(image, hit.pos + 1)) {
         if (hit.pos == doc.SbkPos() || hit.pos == doc.SdbPos()) continue;
+        // Without a directory, one "SDB1" among the set list records loads as text again.
+        if (hit.tag == 'D' && !doc.HasDirectory() && !textSdbSeen &&
+            DirectoryOverlapsBank(doc.SbkPos(), hit.pos)) {
+            textSdbSeen = true;
+            continue;
+        }
         const std::string tag = hit.tag == 'K' ? "SBK1" : "SDB1";
         return "Cannot save: " + DescribePosition(doc, hit.pos) + " contains the text \"" + tag +
                "\", which the instrument's file format reserves. The saved file could not be "

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "DocTestSupport.h"
 #include "document/Document.h"
+#include "document/Save.h"
 
 namespace velmar {
 namespace {
@@ -90,6 +94,71 @@ TEST(Load, LocatorsGuardTheirRange) {
     EXPECT_THROW((void)doc.GetList(-1), std::out_of_range);
     EXPECT_THROW((void)doc.GetDir(0), std::out_of_range);  // no directory in this file
     EXPECT_FALSE(doc.HasDirectory());
+}
+
+// A file without a directory whose only "SDB1" is text: names edited after loading it change
+// their own bytes and nothing else, in the image and in the saved file.
+TEST(Load, SdbAmongTheSetListsIsNoDirectory) {
+    ScratchDir dir;
+    fixtures::PcgOptions options;
+    options.withDirectory = false;
+    const fixtures::PcgImage plain = fixtures::GeneratePcg(options);
+    const std::size_t sbk = *plain.sbkPos;
+    struct Case {
+        const char* where;
+        std::size_t tagPos;  // where "SDB1" is written
+    } cases[] = {
+        {"comment of an early slot", fixtures::SlotPos(plain, 3, 10) + kSlotComment + 7},
+        {"comment of the last slot", fixtures::SlotPos(plain, 127, 127) + kSlotComment + 500},
+        {"in front of the chunk, reaching into it", sbk - 200},
+        {"in the chunk header", sbk + 4},
+    };
+    for (const Case& c : cases) {
+        fixtures::PcgImage image = plain;
+        std::memcpy(image.bytes.data() + c.tagPos, "SDB1", 4);
+        fixtures::FixChecksum(image);
+        const std::string path = dir.File("text-sdb.pcg");
+        ASSERT_FALSE(fixtures::WriteBytes(path, image.bytes));
+        Document doc;
+        const LoadResult r = doc.LoadFile(path);
+        ASSERT_TRUE(r.ok) << c.where << ": " << r.error;
+        EXPECT_FALSE(doc.HasDirectory()) << c.where;
+
+        doc.SetSlotName(5, 3, "Renamed");
+        doc.SetListName(9, "Gig");
+        fixtures::PcgImage wantImage = image;
+        fixtures::PutSlotName(wantImage, 5, 3, "Renamed");
+        fixtures::PutListName(wantImage, 9, "Gig");
+        std::vector<std::uint8_t>& want = wantImage.bytes;
+        EXPECT_TRUE(std::equal(want.begin(), want.end(), doc.Image().begin(), doc.Image().end()))
+            << c.where;
+
+        const SaveResult saved = SaveDocument(doc, path, false);
+        ASSERT_TRUE(saved.ok) << c.where << ": " << saved.error;
+        want[sbk + kChecksumOffset] = doc.ComputeChecksum();
+        Document again;
+        ASSERT_TRUE(again.LoadFile(path).ok) << c.where;
+        EXPECT_FALSE(again.HasDirectory());
+        EXPECT_TRUE(
+            std::equal(want.begin(), want.end(), again.Image().begin(), again.Image().end()))
+            << c.where;
+    }
+}
+
+TEST(Load, DirectoryMayTouchTheChunkButNotShareAByte) {
+    const std::size_t sbk = 10'000'000;
+    struct Case {
+        std::size_t sdb;
+        bool overlaps;
+    } cases[] = {
+        {0, false},  // no "SDB1"
+        {sbk - kSdbSpan, false},
+        {sbk - kSdbSpan + 1, true},
+        {sbk, true},
+        {sbk + kSbkSpan - 1, true},
+        {sbk + kSbkSpan, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DirectoryOverlapsBank(sbk, c.sdb), c.overlaps) << c.sdb;
 }
 
 TEST(FindChunks, StopsAtTheFirstDuplicateMet) {
