@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/SettingsBackend.h"
+#include "settings/IniConversion.h"
 
 // The settings store: every setting is registered once with where it lives, its type, its
 // default and optionally the control that shows it; afterwards the program reads and writes
@@ -14,26 +15,6 @@
 // "Software\Velmar\Main" (in the per-user registry on Windows, in per-user INI files
 // elsewhere).
 namespace velmar {
-
-enum class IniType : int {
-    Text = 1,
-    Integer = 2,
-    Real = 3,
-    Boolean = 4,
-    Colour = 5,
-    Date = 6,
-    Time = 7
-};
-
-// "Software\Velmar" + "Main" -> "Software\Velmar\Main"; a key not starting with "SOFTWARE"
-// goes below "Software\Pellax\"; a key is cut at its first '.' ("Tool.ini" -> "Tool").
-[[nodiscard]] QString IniKeyPath(const QString& key, const QString& section);
-
-// Stored text form of a value and back. The conversion gives nullopt and the error text when
-// the text is not of the type (letters in an integer).
-[[nodiscard]] QString ToStoredText(IniType type, const QVariant& value);
-[[nodiscard]] std::optional<QVariant> FromStoredText(IniType type, const QString& text,
-                                                     QString* error = nullptr);
 
 // One registered setting.
 struct TIniEntry {
