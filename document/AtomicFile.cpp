@@ -55,11 +55,16 @@ constexpr std::size_t kBlock = 1 << 20;
 #endif
 }
 
+[[nodiscard]] WriteFailure Failure(std::string what, int error) {
+    // A writer that stops short without a system error still needs a reason to show.
+    return {std::move(what), error != 0 ? std::strerror(error) : "the data could not be written"};
+}
+
 }  // namespace
 
-std::optional<std::string> WriteFileAtomically(const std::string& path,
-                                               std::span<const std::uint8_t> bytes,
-                                               const AtomicWriteOptions& options) {
+std::optional<WriteFailure> WriteFileAtomically(const std::string& path,
+                                                std::span<const std::uint8_t> bytes,
+                                                const AtomicWriteOptions& options) {
     fs::path target = Utf8Path(path);
     std::error_code ec;
     if (options.followSymlink && fs::is_symlink(target, ec)) {
@@ -68,37 +73,39 @@ std::optional<std::string> WriteFileAtomically(const std::string& path,
     }
     const fs::path tmp = TemporaryBeside(target);
     std::FILE* f = OpenForWriting(tmp);
-    if (f == nullptr) return "cannot create " + PathToUtf8(tmp) + ": " + std::strerror(errno);
+    if (f == nullptr) return Failure("cannot create " + PathToUtf8(tmp), errno);
 
-    auto fail = [&](const std::string& what) -> std::optional<std::string> {
-        const std::string why = what + ": " + std::strerror(errno);
+    auto fail = [&](const std::string& what) -> std::optional<WriteFailure> {
+        const WriteFailure failure = Failure(what + " " + PathToUtf8(tmp), errno);
         if (f != nullptr) std::fclose(f);
         std::error_code ignored;
         fs::remove(tmp, ignored);
-        return why;
+        return failure;
     };
 
     std::size_t done = 0;
     while (done < bytes.size()) {
         const std::size_t n = std::min(kBlock, bytes.size() - done);
+        errno = 0;
         const std::size_t wrote = options.writer ? options.writer(f, bytes.data() + done, n)
                                                  : std::fwrite(bytes.data() + done, 1, n, f);
-        if (wrote != n) return fail("write failed");
+        if (wrote != n) return fail("cannot write");
         done += n;
     }
-    if (!FlushToDisk(f)) return fail("flush failed");
+    errno = 0;
+    if (!FlushToDisk(f)) return fail("cannot flush");
     const int closed = std::fclose(f);
     f = nullptr;
-    if (closed != 0) return fail("close failed");
+    if (closed != 0) return fail("cannot close");
 
     // Keep the permissions of the file being replaced.
     const auto status = fs::status(target, ec);
     if (!ec && fs::exists(status)) fs::permissions(tmp, status.permissions(), ec);
     fs::rename(tmp, target, ec);
     if (ec) {
-        const std::string why = "cannot replace " + PathToUtf8(target) + ": " + ec.message();
+        WriteFailure failure{"cannot replace " + PathToUtf8(target), ec.message()};
         fs::remove(tmp, ec);
-        return why;
+        return failure;
     }
     return std::nullopt;
 }

@@ -21,11 +21,18 @@ struct AtomicWriteOptions {
     ChunkWriter writer;  // empty: fwrite
 };
 
+// Why a write failed.
+struct WriteFailure {
+    std::string what;    // the step and the file: "cannot create /d/x.pcg.velmar-1-2-3.tmp"
+    std::string reason;  // the system's reason: "Permission denied", "No space left on device"
+    [[nodiscard]] std::string Text() const { return what + ": " + reason; }
+};
+
 // Writes the bytes to a temporary file beside `path`, flushes it to disk and only then renames
 // it over `path`. On any failure the temporary file is removed, `path` is left as it was, and
-// the result holds a description of what failed.
-[[nodiscard]] std::optional<std::string> WriteFileAtomically(const std::string& path,
-                                                             std::span<const std::uint8_t> bytes,
-                                                             const AtomicWriteOptions& options = {});
+// the result tells what failed and why.
+[[nodiscard]] std::optional<WriteFailure> WriteFileAtomically(
+    const std::string& path, std::span<const std::uint8_t> bytes,
+    const AtomicWriteOptions& options = {});
 
 }  // namespace velmar

@@ -43,6 +43,14 @@ namespace {
     return "the file at byte " + std::to_string(pos);
 }
 
+// The first line names what could not be written: the autosave copy is not the user's file.
+[[nodiscard]] std::string WriteErrorText(const std::string& path, bool autosave,
+                                         const std::string& reason) {
+    const std::string what = autosave ? "Error 010: Cannot write the autosave copy " + path + "!"
+                                      : std::string("Error 010: Cannot write file!");
+    return what + "\n" + reason;
+}
+
 }  // namespace
 
 std::optional<std::string> FindStrayChunkTag(const Document& doc) {
@@ -80,8 +88,9 @@ SaveResult SaveDocument(Document& doc, const std::string& path, bool autosave,
     AtomicWriteOptions options;
     options.followSymlink = true;
     options.writer = writer;
-    if (WriteFileAtomically(path, doc.Image(), options)) {
-        result.error = "Error 010: Cannot write file!";
+    if (auto failure = WriteFileAtomically(path, doc.Image(), options)) {
+        result.reason = failure->reason;
+        result.error = WriteErrorText(path, autosave, failure->reason);
         return result;
     }
     if (!autosave) doc.SetFileModified(false);

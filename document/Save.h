@@ -11,14 +11,16 @@ class Document;
 
 struct SaveResult {
     bool ok = false;
-    std::string error;  // the error box text when !ok
+    std::string error;   // the error box text when !ok
+    std::string reason;  // why the file could not be written ("Permission denied"); else empty
 };
 
 // Recomputes the checksum byte and writes the image atomically to `path`. A normal save clears
 // FileModified; the autosave copy leaves it as it was, since the user's file was not written.
 // Refuses (writing nothing) when a name or comment now holds a chunk tag, since such a file
-// would not open again; fails with "Error 010: Cannot write file!" when the file cannot be
-// written, leaving the target and FileModified untouched.
+// would not open again. When the file cannot be written it fails with "Error 010: Cannot write
+// file!" (for the autosave copy "Error 010: Cannot write the autosave copy <path>!") and the
+// system's reason on a second line, leaving the target and FileModified untouched.
 [[nodiscard]] SaveResult SaveDocument(Document& doc, const std::string& path, bool autosave,
                                       const ChunkWriter& writer = {});
 

@@ -94,7 +94,7 @@ TEST_F(CliTest, ErrorsAndUsage) {
 
     const CliRun resave = Cli("resave " + file_ + " " + dir_.File("missing/dir/out.pcg"), dir_);
     EXPECT_EQ(resave.code, 1);
-    EXPECT_EQ(resave.err, "Error 010: Cannot write file!\n");
+    EXPECT_EQ(resave.err, "Error 010: Cannot write file!\nNo such file or directory\n");
 
     for (const char* wrong : {"", "lists", "slots " , "frobnicate x", "slots FILE 128", "slots FILE x"}) {
         std::string args = wrong;

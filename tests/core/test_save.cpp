@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -74,7 +78,7 @@ TEST(Save, FailedWriteLeavesTargetAndFlag) {
     std::ofstream(target) << "previous contents";
     doc.SetFileModified(true);
 
-    // A writer that stops halfway, like a full disk.
+    // A writer that stops halfway without a system error.
     std::size_t budget = doc.Image().size() / 2;
     const ChunkWriter failing = [&](std::FILE* f, const std::uint8_t* p, std::size_t n) {
         const std::size_t take = std::min(n, budget);
@@ -83,16 +87,40 @@ TEST(Save, FailedWriteLeavesTargetAndFlag) {
     };
     const SaveResult r = SaveDocument(doc, target, false, failing);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, "Error 010: Cannot write file!");
+    EXPECT_EQ(r.error.substr(0, r.error.find('\n')), "Error 010: Cannot write file!");
+    EXPECT_FALSE(r.reason.empty());
     EXPECT_TRUE(doc.FileModified());
     const auto kept = ReadAll(target);
     EXPECT_EQ(std::string(kept.begin(), kept.end()), "previous contents");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(target).parent_path()),
-                            std::filesystem::directory_iterator{}),
+    EXPECT_EQ(std::distance(
+                  std::filesystem::directory_iterator(std::filesystem::path(target).parent_path()),
+                  std::filesystem::directory_iterator{}),
               1);  // no temporary file left behind
+}
 
-    EXPECT_EQ(SaveDocument(doc, dir.File("no/such/dir.pcg"), false).error,
-              "Error 010: Cannot write file!");
+// The box names what could not be written and, on its second line, the system's reason.
+TEST(Save, ErrorTellsWhy) {
+    ScratchDir dir;
+    Document doc;
+    LoadOrDie(doc, fixtures::GeneratePcg());
+    const std::string missing = dir.File("no/such/dir.pcg");
+    const SaveResult normal = SaveDocument(doc, missing, false);
+    EXPECT_EQ(normal.reason, std::strerror(ENOENT));
+    EXPECT_EQ(normal.error, "Error 010: Cannot write file!\n" + normal.reason);
+    const SaveResult autosave = SaveDocument(doc, missing, true);
+    EXPECT_EQ(autosave.error,
+              "Error 010: Cannot write the autosave copy " + missing + "!\n" + normal.reason);
+
+    // A disk that is full: every block goes to /dev/full, which refuses it.
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (full < 0) GTEST_SKIP() << "no /dev/full";
+    const ChunkWriter toFullDisk = [&](std::FILE*, const std::uint8_t* p, std::size_t n) {
+        return ::write(full, p, n) < 0 ? std::size_t{0} : n;
+    };
+    const SaveResult r = SaveDocument(doc, dir.File("live.pcg"), false, toFullDisk);
+    ::close(full);
+    EXPECT_EQ(r.reason, std::strerror(ENOSPC));
+    EXPECT_EQ(r.error, "Error 010: Cannot write file!\n" + r.reason);
 }
 
 TEST(Save, AutosaveKeepsTheModifiedFlag) {
@@ -117,7 +145,8 @@ TEST(Save, RefusesAFileItCouldNotOpenAgain) {
          "the name of slot 012 in set list 005"},
         {"comment", [](Document& d) { d.SetSlotComment(2, 127, "see SDB1 notes", false); },
          "the comment of slot 127 in set list 002"},
-        {"set list name", [](Document& d) { d.SetListName(0, "SBK1"); }, "the name of set list 000"},
+        {"set list name", [](Document& d) { d.SetListName(0, "SBK1"); },
+         "the name of set list 000"},
     };
     for (const auto& c : cases) {
         Document doc;
