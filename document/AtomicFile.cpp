@@ -12,6 +12,8 @@
 #if defined(_WIN32)
 #include <io.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -47,18 +49,110 @@ constexpr std::size_t kBlock = 1 << 20;
 #endif
 }
 
-[[nodiscard]] std::FILE* OpenForWriting(const fs::path& path) {
-#if defined(_WIN32)
-    return _wfopen(path.c_str(), L"wb");
-#else
-    return std::fopen(path.c_str(), "wb");
-#endif
-}
-
 [[nodiscard]] WriteFailure Failure(std::string what, int error) {
     // A writer that stops short without a system error still needs a reason to show.
     return {std::move(what), error != 0 ? std::strerror(error) : "the data could not be written"};
 }
+
+[[nodiscard]] WriteFailure Refused(const fs::path& target, std::string reason) {
+    return {"cannot replace " + PathToUtf8(target), std::move(reason)};
+}
+
+// The regular file that a write replaces, whose mode and owner the new file takes over.
+struct Existing {
+    bool file = false;
+    fs::perms perms = fs::perms::none;
+#if !defined(_WIN32)
+    uid_t uid = 0;
+    gid_t gid = 0;
+#endif
+};
+
+#if defined(_WIN32)
+
+// Refuses what must not be replaced; the target itself is never opened.
+[[nodiscard]] std::optional<WriteFailure> InspectTarget(const fs::path& target, bool replaceLink,
+                                                        Existing& existing) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(target, ec);
+    if (ec || !fs::exists(status)) return std::nullopt;
+    if (fs::is_symlink(status)) {
+        if (replaceLink) return std::nullopt;
+        return Refused(target, "the link cannot be followed");
+    }
+    if (!fs::is_regular_file(status)) return Refused(target, "not a regular file");
+    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return Refused(target, "read-only file");
+    existing = {true, status.permissions()};
+    return std::nullopt;
+}
+
+[[nodiscard]] std::FILE* CreateTemporary(const fs::path& tmp, const Existing&) {
+    return _wfopen(tmp.c_str(), L"wb");
+}
+
+void TakeOverMode(const fs::path& tmp, const Existing& existing) {
+    std::error_code ignored;
+    if (existing.file) fs::permissions(tmp, existing.perms, ignored);
+}
+
+#else
+
+[[nodiscard]] std::optional<WriteFailure> RefuseReadOnly(const fs::path& target,
+                                                         const struct stat& st) {
+    // access() grants root everything: for root, a file without any write bit is read-only.
+    if (::geteuid() == 0) {
+        if ((st.st_mode & 0222) != 0) return std::nullopt;
+        return Refused(target, "read-only file");
+    }
+    if (::access(target.c_str(), W_OK) == 0) return std::nullopt;
+    return Failure("cannot replace " + PathToUtf8(target), errno);
+}
+
+// Refuses what must not be replaced: anything but a regular file (a link only where the caller
+// replaces links) and a file this user may not write. lstat only: the target is never opened,
+// so a named pipe cannot block the save.
+[[nodiscard]] std::optional<WriteFailure> InspectTarget(const fs::path& target, bool replaceLink,
+                                                        Existing& existing) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return Failure("cannot examine " + PathToUtf8(target), errno);
+    }
+    if (S_ISLNK(st.st_mode)) {
+        if (replaceLink) return std::nullopt;
+        return Failure("cannot follow " + PathToUtf8(target), ELOOP);
+    }
+    if (!S_ISREG(st.st_mode)) return Refused(target, "not a regular file");
+    if (auto readOnly = RefuseReadOnly(target, st)) return readOnly;
+    existing = {true, static_cast<fs::perms>(st.st_mode & 07777), st.st_uid, st.st_gid};
+    return std::nullopt;
+}
+
+// O_EXCL: nothing planted at the temporary name is ever opened.
+[[nodiscard]] std::FILE* CreateTemporary(const fs::path& tmp, const Existing& existing) {
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    if (existing.file) {
+        // Owner and group first, since changing them may clear set-id bits. Only a process with
+        // the rights may give the file away; without them it stays ours, which is no failure.
+        [[maybe_unused]] const int owned = ::fchown(fd, existing.uid, existing.gid);
+        [[maybe_unused]] const int moded = ::fchmod(fd, static_cast<mode_t>(existing.perms));
+    }
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (f == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        errno = error;
+    }
+    return f;
+}
+
+// The mode was set when the file was created.
+void TakeOverMode(const fs::path&, const Existing&) {}
+
+#endif
 
 }  // namespace
 
@@ -71,8 +165,10 @@ std::optional<WriteFailure> WriteFileAtomically(const std::string& path,
         const fs::path real = fs::weakly_canonical(target, ec);
         if (!ec) target = real;
     }
+    Existing existing;
+    if (auto refused = InspectTarget(target, !options.followSymlink, existing)) return refused;
     const fs::path tmp = TemporaryBeside(target);
-    std::FILE* f = OpenForWriting(tmp);
+    std::FILE* f = CreateTemporary(tmp, existing);
     if (f == nullptr) return Failure("cannot create " + PathToUtf8(tmp), errno);
 
     auto fail = [&](const std::string& what) -> std::optional<WriteFailure> {
@@ -98,9 +194,7 @@ std::optional<WriteFailure> WriteFileAtomically(const std::string& path,
     f = nullptr;
     if (closed != 0) return fail("cannot close");
 
-    // Keep the permissions of the file being replaced.
-    const auto status = fs::status(target, ec);
-    if (!ec && fs::exists(status)) fs::permissions(tmp, status.permissions(), ec);
+    TakeOverMode(tmp, existing);
     fs::rename(tmp, target, ec);
     if (ec) {
         WriteFailure failure{"cannot replace " + PathToUtf8(target), ec.message()};

@@ -30,7 +30,10 @@ struct WriteFailure {
 
 // Writes the bytes to a temporary file beside `path`, flushes it to disk and only then renames
 // it over `path`. On any failure the temporary file is removed, `path` is left as it was, and
-// the result tells what failed and why.
+// the result tells what failed and why. Only a regular file that this user may write is
+// replaced (with a link followed, the file it names); a device, a named pipe, a socket, a
+// directory or a read-only file is refused without being opened. The new file keeps the mode
+// of the one it replaces, and its owner and group where the process has the rights.
 [[nodiscard]] std::optional<WriteFailure> WriteFileAtomically(
     const std::string& path, std::span<const std::uint8_t> bytes,
     const AtomicWriteOptions& options = {});
