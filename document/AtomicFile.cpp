@@ -87,7 +87,7 @@ struct Existing {
     return std::nullopt;
 }
 
-[[nodiscard]] std::FILE* CreateTemporary(const fs::path& tmp, const Existing&) {
+[[nodiscard]] std::FILE* CreateTemporary(const fs::path& tmp, const Existing&, bool) {
     return _wfopen(tmp.c_str(), L"wb");
 }
 
@@ -130,10 +130,15 @@ void TakeOverMode(const fs::path& tmp, const Existing& existing) {
 }
 
 // O_EXCL: nothing planted at the temporary name is ever opened.
-[[nodiscard]] std::FILE* CreateTemporary(const fs::path& tmp, const Existing& existing) {
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+[[nodiscard]] std::FILE* CreateTemporary(const fs::path& tmp, const Existing& existing,
+                                         bool privateToUser) {
+    const mode_t mode = privateToUser ? 0600 : 0666;
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) return nullptr;
-    if (existing.file) {
+    if (privateToUser) {
+        // 0600 whatever the umask says.
+        [[maybe_unused]] const int moded = ::fchmod(fd, mode);
+    } else if (existing.file) {
         // Owner and group first, since changing them may clear set-id bits. Only a process with
         // the rights may give the file away; without them it stays ours, which is no failure.
         [[maybe_unused]] const int owned = ::fchown(fd, existing.uid, existing.gid);
@@ -167,8 +172,10 @@ std::optional<WriteFailure> WriteFileAtomically(const std::string& path,
     }
     Existing existing;
     if (auto refused = InspectTarget(target, !options.followSymlink, existing)) return refused;
+    // A private file takes nothing over from what stood at its name.
+    if (options.privateToUser) existing = {};
     const fs::path tmp = TemporaryBeside(target);
-    std::FILE* f = CreateTemporary(tmp, existing);
+    std::FILE* f = CreateTemporary(tmp, existing, options.privateToUser);
     if (f == nullptr) return Failure("cannot create " + PathToUtf8(tmp), errno);
 
     auto fail = [&](const std::string& what) -> std::optional<WriteFailure> {

@@ -18,6 +18,9 @@ struct AtomicWriteOptions {
     // Save through a symbolic link to the file it names (the user's document), or replace the
     // link itself (files of our own in the temporary directory).
     bool followSymlink = false;
+    // Files of our own in a shared temporary directory: readable and writable by the user only
+    // (mode 0600 on POSIX), whatever stood at the name before.
+    bool privateToUser = false;
     ChunkWriter writer;  // empty: fwrite
 };
 

@@ -86,7 +86,11 @@ SaveResult SaveDocument(Document& doc, const std::string& path, bool autosave,
     }
     doc.WriteByte(doc.SbkChecksumPos(), doc.ComputeChecksum());
     AtomicWriteOptions options;
-    options.followSymlink = true;
+    // The user's file is written where a link at its name points. The autosave copy lies in a
+    // shared temporary directory: it replaces whatever stands at its name, link or not, and
+    // only its user may read it.
+    options.followSymlink = !autosave;
+    options.privateToUser = autosave;
     options.writer = writer;
     if (auto failure = WriteFileAtomically(path, doc.Image(), options)) {
         result.reason = failure->reason;

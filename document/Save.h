@@ -27,7 +27,8 @@ struct SaveResult {
 // The refusal text when a "SBK1" or "SDB1" appears anywhere but at the two chunks.
 [[nodiscard]] std::optional<std::string> FindStrayChunkTag(const Document& doc);
 
-// Temporary directory + "Velmar_Autosave_" + the last element of the document's path.
+// Temporary directory + "Velmar_Autosave_" + the last element of the document's path. The copy
+// there is readable by its user only and never written through a link.
 [[nodiscard]] std::string AutosavePath(const std::string& documentName);
 
 }  // namespace velmar

@@ -48,6 +48,10 @@ ListClip ReadListClip() {
     const std::int64_t size = FileSizeOf(path);
     if (size < 0) return clip;
     clip.exists = true;
+    if (auto refusal = ForeignFileRefusal(path)) {
+        clip.error = *refusal;
+        return clip;
+    }
     if (static_cast<std::size_t>(size) < kListClipDataSize) {
         // A short file would paste a set list with missing slots: refuse it whole.
         clip.error = "The set list clipboard file " + path + " is incomplete (" +
@@ -67,6 +71,17 @@ void WriteListClip(Document& doc, int list, const std::vector<std::uint8_t>& byt
     if (doc.HasDirectory())
         doc.WriteBytes(doc.GetDir(list), all.subspan(kSetListSize, kDirEntrySize));
     doc.SetFileModified(true);
+}
+
+// What Paste List and Insert List decide before they look at the set lists: the slot command
+// runs instead, or they refuse without a usable clipboard file.
+std::optional<ListPlan> PlanFromClipboard(const Document& doc, const EditState& state) {
+    if (state.clipboardKind != ClipboardKind::SetList) return ListPlan{true, {}};
+    if (!Loaded(doc)) return Refuse(kNoFileLoaded);
+    const std::string path = ListClipboardPath();
+    if (FileSizeOf(path) < 0) return Refuse(kCopyListFirst);
+    if (auto refusal = ForeignFileRefusal(path)) return Refuse(*refusal);
+    return std::nullopt;
 }
 
 // Paste List and Insert List end pick mode whatever its state.
@@ -136,9 +151,7 @@ ListCommandResult CutList(Document& doc, EditState& state, const ListContext& ct
 }
 
 ListPlan PlanPasteList(const Document& doc, const EditState& state, const ListContext& ctx) {
-    if (state.clipboardKind != ClipboardKind::SetList) return {true, {}};
-    if (!Loaded(doc)) return Refuse(kNoFileLoaded);
-    if (FileSizeOf(ListClipboardPath()) < 0) return Refuse(kCopyListFirst);
+    if (auto plan = PlanFromClipboard(doc, state)) return *plan;
     if (!doc.GetListName(ctx.currentList).empty())
         return {false, {BoxKind::OkCancel, "Overwrite Set List?"}};
     return {};
@@ -161,9 +174,7 @@ ListCommandResult PasteList(Document& doc, EditState& state, const ListContext& 
 
 ListPlan PlanInsertList(const Document& doc, const EditState& state, const ListContext& ctx) {
     (void)ctx;
-    if (state.clipboardKind != ClipboardKind::SetList) return {true, {}};
-    if (!Loaded(doc)) return Refuse(kNoFileLoaded);
-    if (FileSizeOf(ListClipboardPath()) < 0) return Refuse(kCopyListFirst);
+    if (auto plan = PlanFromClipboard(doc, state)) return *plan;
     if (!doc.GetListName(kSetListCount - 1).empty())
         return Refuse("No space for insert (Set List 127 must be empty)!");
     return {};

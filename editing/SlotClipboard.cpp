@@ -233,6 +233,7 @@ SlotCommandResult PasteSlots(Document& doc, EditState& state, const SlotContext&
         const std::string path = SlotClipboardPath();
         const std::int64_t size = FileSizeOf(path);
         if (size < 0) return {};  // no clipboard file: nothing at all
+        if (auto refusal = ForeignFileRefusal(path)) return Failed(*refusal);
         const std::size_t records = RecordsInFile(size);
         if (NotEnoughSpace(p, records)) return Failed("Not enough space for pasting");
         ClipFile file = ReadClipFile(path, records);
@@ -255,6 +256,7 @@ SlotCommandResult InsertSlots(Document& doc, EditState& state, const SlotContext
     const bool picked = !state.pick.Empty();
     const std::string path = SlotClipboardPath();
     const std::int64_t size = picked ? -1 : FileSizeOf(path);
+    if (auto refusal = picked ? std::nullopt : ForeignFileRefusal(path)) return Failed(*refusal);
     const std::size_t records = RecordsInFile(size);
     const std::size_t room =
         picked ? state.pick.Entries().size() : std::max<std::size_t>(records, 1);

@@ -10,6 +10,8 @@
 #if defined(_WIN32)
 #include <cstdio>
 #else
+#include <sys/stat.h>
+#include <unistd.h>
 extern char** environ;
 #endif
 
@@ -167,10 +169,31 @@ std::string TempFilePath(std::string_view fileName) {
     return PathToUtf8(Utf8Path(TempDirectory()) / Utf8Path(fileName));
 }
 
+std::optional<std::string> ForeignFileRefusal(std::string_view path) {
+#if defined(_WIN32)
+    (void)path;
+    return std::nullopt;
+#else
+    const fs::path p = Utf8Path(path);
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) return std::nullopt;
+    bool foreign = st.st_uid != ::geteuid();
+    // A link of our own may still name another user's file.
+    if (!foreign && S_ISLNK(st.st_mode) && ::stat(p.c_str(), &st) == 0)
+        foreign = st.st_uid != ::geteuid();
+    if (!foreign) return std::nullopt;
+    return "The file " + std::string(path) +
+           " belongs to another user: it is neither read nor replaced!";
+#endif
+}
+
 std::optional<std::string> WriteBytesToFile(const std::vector<std::uint8_t>& buffer,
                                             std::string_view path, std::size_t count) {
+    if (auto refusal = ForeignFileRefusal(path)) return refusal;
     const std::size_t n = buffer.empty() ? 0 : std::min(count, buffer.size());
-    if (WriteFileAtomically(std::string(path), std::span(buffer.data(), n)))
+    AtomicWriteOptions options;
+    options.privateToUser = true;
+    if (WriteFileAtomically(std::string(path), std::span(buffer.data(), n), options))
         return "Cannot create file " + std::string(path);
     return std::nullopt;
 }
@@ -178,6 +201,10 @@ std::optional<std::string> WriteBytesToFile(const std::vector<std::uint8_t>& buf
 std::optional<std::string> ReadBytesFromFile(std::vector<std::uint8_t>& buffer,
                                              std::string_view path, std::size_t count) {
     if (buffer.empty()) return std::nullopt;
+    if (auto refusal = ForeignFileRefusal(path)) return refusal;
+    // Opening a named pipe or a device could block or never end.
+    std::error_code ec;
+    if (!fs::is_regular_file(Utf8Path(path), ec)) return "Cannot open file " + std::string(path);
 #if defined(_WIN32)
     std::FILE* f = _wfopen(Utf8Path(path).c_str(), L"rb");
 #else

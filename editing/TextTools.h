@@ -41,16 +41,22 @@ namespace velmar {
 // TempDirectory() joined with a file name by the platform's separator.
 [[nodiscard]] std::string TempFilePath(std::string_view fileName);
 
-// Raw bytes to and from files. Errors come back as the text to show:
-// "Cannot create file <path>", "Cannot open file <path>", "Stream read error".
-// The write goes to a file beside the target that then replaces it, so a reader never sees
-// a half-written file; a symbolic link at the path is replaced, never followed.
+// Raw bytes to and from the program's own files in the temporary directory. Errors come back
+// as the text to show: "Cannot create file <path>", "Cannot open file <path>", "Stream read
+// error", or ForeignFileRefusal's. The write goes to a file beside the target that then
+// replaces it, so a reader never sees a half-written file; a symbolic link at the path is
+// replaced, never followed, and the new file is readable and writable by the user only.
 [[nodiscard]] std::optional<std::string> WriteBytesToFile(const std::vector<std::uint8_t>& buffer,
                                                           std::string_view path, std::size_t count);
 // Reads the first `count` bytes of the file into the start of `buffer` (which must hold them).
 // An empty buffer reads nothing.
 [[nodiscard]] std::optional<std::string> ReadBytesFromFile(std::vector<std::uint8_t>& buffer,
                                                            std::string_view path, std::size_t count);
+
+// POSIX: the refusal when a file the program keeps in the shared temporary directory, or what a
+// link there names, belongs to another user, who may have planted it: it is neither read nor
+// replaced. Nothing when the file is missing or the user's own (always so on Windows).
+[[nodiscard]] std::optional<std::string> ForeignFileRefusal(std::string_view path);
 
 // Similar-slot comparisons.
 [[nodiscard]] bool IsSimilarName(std::string_view a, std::string_view b);

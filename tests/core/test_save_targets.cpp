@@ -137,5 +137,24 @@ TEST_F(SaveTarget, SaveThroughALinkWritesTheFileItNames) {
     EXPECT_EQ(Lstat(target).st_mode & 07777, 0600u);
 }
 
+// The autosave copy lies in a shared temporary directory: a link planted at its name is
+// replaced by a copy only its user may read, and the file the link named stays as it was.
+TEST_F(SaveTarget, AutosaveReplacesAPlantedLink) {
+    const std::string victim = OldFile("victim.txt", 0644);
+    const std::string copy = dir_.File("Velmar_Autosave_live.pcg");
+    fs::create_symlink(victim, copy);
+    ASSERT_TRUE(SaveDocument(doc_, copy, true).ok);
+    EXPECT_EQ(ReadText(victim), "old");
+    const struct stat st = Lstat(copy);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(fs::file_size(copy), doc_.Image().size());
+
+    // An older copy readable by all becomes private too.
+    ASSERT_EQ(::chmod(copy.c_str(), 0644), 0);
+    ASSERT_TRUE(SaveDocument(doc_, copy, true).ok);
+    EXPECT_EQ(Lstat(copy).st_mode & 07777, 0600u);
+}
+
 }  // namespace
 }  // namespace velmar

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -141,6 +142,13 @@ TEST_F(TempEnv, BytesToAndFromFiles) {
     ASSERT_FALSE(WriteBytesToFile(data, link.string(), 5));
     EXPECT_FALSE(fs::is_symlink(link));
     EXPECT_EQ(fs::file_size(victim), 4u);
+
+    // A named pipe is never opened: reading it would wait for a writer that never comes.
+    const std::string pipe = (dir_ / "pipe.tmp").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(ReadBytesFromFile(in, pipe, 1).value_or(""), "Cannot open file " + pipe);
+    EXPECT_EQ(WriteBytesToFile(data, pipe, 1).value_or(""), "Cannot create file " + pipe);
+    EXPECT_TRUE(fs::is_fifo(pipe));
 
     EXPECT_EQ(FileSizeOf((dir_ / "missing").string()), -1);
     EXPECT_TRUE(DirExists(dir_.string()));
