@@ -68,6 +68,8 @@ bool DirectoryOverlapsBank(std::size_t sbkPos, std::size_t sdbPos) {
 
 LoadResult Document::LoadFile(const std::string& name) {
     LoadResult result;
+    // Taken before the read: a change during the read then shows as a change, never hides one.
+    const std::optional<FileStamp> stamp = FileStampOf(name);
     const std::int64_t size = FileSizeOf(name);
     if (size < 0) {
         result.error = "Error 001 opening File <" + name + "> (FileSize<0)";
@@ -95,7 +97,23 @@ LoadResult Document::LoadFile(const std::string& name) {
     // A file that shrank since the size was taken: keep only the bytes that were read, so a
     // save never writes bytes that did not come from the file.
     bytes.resize(read);
-    return LoadImage(std::move(bytes), name, size);
+    result = LoadImage(std::move(bytes), name, size);
+    if (result.ok) {
+        stampPath_ = name;
+        stamp_ = stamp;
+    }
+    return result;
+}
+
+void Document::StampFile(const std::string& path) {
+    stampPath_ = path;
+    stamp_ = FileStampOf(path);
+}
+
+bool Document::ChangedOnDisk(const std::string& path) const {
+    if (!stamp_ || !SamePath(path, stampPath_)) return false;
+    const std::optional<FileStamp> now = FileStampOf(path);
+    return now && *now != *stamp_;
 }
 
 LoadResult Document::LoadImage(std::vector<std::uint8_t> bytes, const std::string& name,
@@ -134,6 +152,9 @@ LoadResult Document::LoadImage(std::vector<std::uint8_t> bytes, const std::strin
     sbkPos_ = chunks.sbkPos;
     sdbPos_ = sdbPos;
     loadedName_ = name;
+    // Bytes from memory come from no file; LoadFile stamps its own.
+    stampPath_.clear();
+    stamp_.reset();
     fileModified_ = false;
     fileLoaded_ = true;
     result.items = ListItems();

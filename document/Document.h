@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "document/FileStamp.h"
 #include "document/Layout.h"
 
 // The PCG file held in memory as one byte image, with the set list bank and its directory
@@ -79,6 +81,13 @@ public:
     [[nodiscard]] bool FileModified() const { return fileModified_; }
     void SetFileModified(bool modified) { fileModified_ = modified; }
     [[nodiscard]] const std::string& LoadedName() const { return loadedName_; }
+    // Remembers the size and modification time of the file at `path`; a load from a file and
+    // every save to the user's file take this stamp.
+    void StampFile(const std::string& path);
+    // True when `path` names the stamped file and that now differs in size or modification
+    // time: another program changed it. A missing file, or any other path (Save As to a new
+    // name), has not changed.
+    [[nodiscard]] bool ChangedOnDisk(const std::string& path) const;
 
     [[nodiscard]] std::int64_t FileSize() const { return fileSize_; }
     [[nodiscard]] std::int64_t ImageSize() const { return static_cast<std::int64_t>(image_.size()); }
@@ -141,6 +150,8 @@ private:
     bool fileLoaded_ = false;
     bool fileModified_ = false;
     std::string loadedName_;
+    std::string stampPath_;
+    std::optional<FileStamp> stamp_;
     DocumentListener* listener_ = nullptr;
 };
 

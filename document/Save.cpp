@@ -98,6 +98,8 @@ SaveResult SaveDocument(Document& doc, const std::string& path, bool autosave,
         return result;
     }
     if (!autosave) doc.SetFileModified(false);
+    // The user's file as it now is on disk; the autosave copy is not that file.
+    if (!autosave) doc.StampFile(path);
     result.ok = true;
     return result;
 }

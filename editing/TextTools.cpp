@@ -1,6 +1,7 @@
 #include "editing/TextTools.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
@@ -101,6 +102,14 @@ std::string PathToUtf8(const fs::path& path) {
     return std::string(s.begin(), s.end());
 }
 
+bool SamePath(std::string_view a, std::string_view b) {
+    std::error_code ec;
+    auto normal = [&ec](std::string_view p) {
+        return fs::absolute(Utf8Path(p), ec).lexically_normal();
+    };
+    return normal(a) == normal(b);
+}
+
 std::int64_t FileSizeOf(std::string_view path) {
     std::error_code ec;
     const fs::path p = fs::absolute(Utf8Path(path), ec);
@@ -116,6 +125,18 @@ std::int64_t FileSizeOf(std::string_view path) {
 bool DirExists(std::string_view path) {
     std::error_code ec;
     return !path.empty() && fs::is_directory(Utf8Path(path), ec);
+}
+
+std::optional<FileStamp> FileStampOf(std::string_view path) {
+    const fs::path p = Utf8Path(path);
+    std::error_code ec;
+    const auto size = fs::file_size(p, ec);
+    if (ec) return std::nullopt;
+    const auto modified = fs::last_write_time(p, ec);
+    if (ec) return std::nullopt;
+    return FileStamp{
+        static_cast<std::int64_t>(size),
+        std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count()};
 }
 
 std::string EnvironmentValue(std::string_view name) {

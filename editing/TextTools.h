@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "document/FileStamp.h"
+
 // Stateless text, path and file helpers shared by every subsystem. Texts are byte strings in
 // the file's single-byte code page; positions and lengths count bytes. Upper and lower case
 // change only the ASCII letters. The message boxes live in platform/Messages.h.
@@ -29,10 +31,15 @@ namespace velmar {
 // Paths arrive as UTF-8 strings from the command line and the windows.
 [[nodiscard]] std::filesystem::path Utf8Path(std::string_view path);
 [[nodiscard]] std::string PathToUtf8(const std::filesystem::path& path);
+// The same file by name: both paths made absolute and normalised, then compared.
+[[nodiscard]] bool SamePath(std::string_view a, std::string_view b);
 
 // Size in bytes of the entry the path names (directories included), -1 when none exists.
 [[nodiscard]] std::int64_t FileSizeOf(std::string_view path);
 [[nodiscard]] bool DirExists(std::string_view path);
+// Size and modification time of the file the path names (a link is followed); nothing when
+// there is none.
+[[nodiscard]] std::optional<FileStamp> FileStampOf(std::string_view path);
 // First environment entry whose name matches ignoring ASCII case; empty when none.
 [[nodiscard]] std::string EnvironmentValue(std::string_view name);
 // TEMP, then TMP, then the platform's per-user temporary directory; created when missing.
