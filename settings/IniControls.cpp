@@ -181,12 +181,12 @@ void IniStore::IniShowForm(const QString& windowName) {
 }
 
 void IniStore::IniStoreForm(const QString& windowName) {
-    QStringList errors;
+    Problems problems;
     for (TIniEntry& entry : entries_) {
         if (entry.windowName.isEmpty() || !SameIniName(entry.windowName, windowName)) continue;
-        if (auto error = entry.Store(*backend_)) errors << *error;
+        StoreEntry(entry, problems);
     }
-    Report(errors);
+    Report(problems);
 }
 
 }  // namespace velmar

@@ -4,8 +4,9 @@
 #include <QVariant>
 #include <optional>
 
-// The stored text form of settings: key paths, the conversion of each type to and from text,
-// and the bringing of a value set by the program to its setting's type.
+// The types of settings, the range of an integer setting, and the stored text form: key paths,
+// the conversion of each type to and from text, and the bringing of a value set by the
+// program to its setting's type.
 namespace velmar {
 
 enum class IniType : int {
@@ -16,6 +17,16 @@ enum class IniType : int {
     Colour = 5,
     Date = 6,
     Time = 7
+};
+
+// The values an integer setting accepts, both ends included.
+struct IniRange {
+    int min = 0;
+    int max = 0;
+    [[nodiscard]] constexpr bool Contains(int value) const { return value >= min && value <= max; }
+    [[nodiscard]] constexpr int Clamp(int value) const {
+        return value < min ? min : (value > max ? max : value);
+    }
 };
 
 // Value names and window names are compared without regard to case, as in the registry.

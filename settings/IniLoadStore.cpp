@@ -1,4 +1,5 @@
-// Loading settings from the backend and storing them back, by entry and by value name.
+// Loading settings from the backend, with conversion and range checks, and storing them
+// back, by entry and by value name.
 
 #include <utility>
 
@@ -13,7 +14,14 @@ std::optional<QString> TIniEntry::Load(IniBackend& backend) {
     QString text = backend.Read(KeyPath(), valueName);
     if (text.trimmed().isEmpty()) text = defaultText;
     QString error;
-    if (std::optional<QVariant> converted = FromStoredText(type, text, &error)) {
+    std::optional<QVariant> converted = FromStoredText(type, text, &error);
+    if (converted && range && !range->Contains(converted->toInt())) {
+        error = QStringLiteral("The setting %1 holds %2, outside %3 to %4; the default %5 is used.")
+                    .arg(valueName, text.trimmed(), QString::number(range->min),
+                         QString::number(range->max), defaultText);
+        converted.reset();
+    }
+    if (converted) {
         value = *std::move(converted);
         return std::nullopt;
     }
@@ -22,48 +30,73 @@ std::optional<QString> TIniEntry::Load(IniBackend& backend) {
     return error;
 }
 
-std::optional<QString> TIniEntry::Store(IniBackend& backend) {
-    if (QObject* control = FindControl()) {
-        QString error;
-        if (std::optional<QVariant> read = ReadControl(control, type, &error)) {
-            value = *std::move(read);
-        } else if (!error.isEmpty()) {
-            return error;
-        }
+std::optional<QString> TIniEntry::TakeFromControl() {
+    QObject* control = FindControl();
+    if (control == nullptr) return std::nullopt;
+    QString error;
+    if (std::optional<QVariant> read = ReadControl(control, type, &error)) {
+        value = *std::move(read);
+    } else if (!error.isEmpty()) {
+        return error;
     }
+    return std::nullopt;
+}
+
+std::optional<QString> TIniEntry::Write(IniBackend& backend) {
+    // Never write what the next load would refuse: a panel dragged wider than its range is
+    // remembered at the range's end.
+    if (range && value.isValid()) value = range->Clamp(value.toInt());
     return backend.Write(KeyPath(), valueName, ToStoredText(type, value));
+}
+
+std::optional<QString> TIniEntry::Store(IniBackend& backend) {
+    if (auto error = TakeFromControl()) return error;
+    return Write(backend);
 }
 
 // ---- By value name and for all entries -----------------------------------------------------
 
-void IniStore::IniLoadAll() {
-    QStringList errors;
-    for (TIniEntry& entry : entries_) {
-        if (auto error = entry.Load(*backend_)) errors << *error;
+void IniStore::LoadEntry(std::size_t index, Problems& problems) {
+    const std::optional<QString> error = entries_[index].Load(*backend_);
+    if (!error) return;
+    // Start-up loads some settings twice; the same damage is told once.
+    const QString key = QString::number(index) + QLatin1Char('\n') + *error;
+    if (reportedLoads_.contains(key)) return;
+    reportedLoads_.insert(key);
+    problems.errors << *error;
+}
+
+void IniStore::StoreEntry(TIniEntry& entry, Problems& problems) {
+    if (auto error = entry.TakeFromControl()) {
+        problems.errors << *error;
+    } else if (auto failure = entry.Write(*backend_)) {
+        problems.writeFailures << *failure;
     }
-    Report(errors);
+}
+
+void IniStore::IniLoadAll() {
+    Problems problems;
+    for (std::size_t i = 0; i < entries_.size(); ++i) LoadEntry(i, problems);
+    Report(problems);
 }
 
 void IniStore::IniStoreAll() {
-    QStringList errors;
-    for (TIniEntry& entry : entries_) {
-        if (auto error = entry.Store(*backend_)) errors << *error;
-    }
-    Report(errors);
+    Problems problems;
+    for (TIniEntry& entry : entries_) StoreEntry(entry, problems);
+    Report(problems);
 }
 
 void IniStore::IniLoad(const QString& valueName) {
-    QStringList errors;
-    for (TIniEntry& entry : entries_) {
-        if (!SameIniName(entry.valueName, valueName)) continue;
-        if (auto error = entry.Load(*backend_)) errors << *error;
+    Problems problems;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (SameIniName(entries_[i].valueName, valueName)) LoadEntry(i, problems);
     }
-    Report(errors);
+    Report(problems);
 }
 
 int IniStore::IniSet(const QString& valueName, const QVariant& value) {
     int last = -1;
-    QStringList errors;
+    Problems problems;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         TIniEntry& entry = entries_[i];
         if (!SameIniName(entry.valueName, valueName)) continue;
@@ -71,22 +104,21 @@ int IniStore::IniSet(const QString& valueName, const QVariant& value) {
         QString error;
         if (std::optional<QVariant> normalized = NormalizeIniValue(entry.type, value, &error)) {
             entry.value = *std::move(normalized);
+            StoreEntry(entry, problems);
         } else {
-            errors << error;
-            continue;
+            problems.errors << error;
         }
-        if (auto storeError = entry.Store(*backend_)) errors << *storeError;
     }
-    Report(errors);
+    Report(problems);
     return last;
 }
 
 int IniStore::IniSetAndStore(const QString& valueName, const QVariant& value) {
     const int index = IniSet(valueName, value);
     if (index >= 0) {
-        if (auto error = entries_[static_cast<std::size_t>(index)].Store(*backend_)) {
-            Report({*error});
-        }
+        Problems problems;
+        StoreEntry(entries_[static_cast<std::size_t>(index)], problems);
+        Report(problems);
     }
     return index;
 }

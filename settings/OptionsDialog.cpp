@@ -12,13 +12,14 @@
 #include "platform/DialogStyle.h"
 #include "settings/CentreOnScreen.h"
 #include "settings/IniStore.h"
+#include "settings/SettingsTable.h"
 
 namespace velmar {
 
 namespace {
 
-constexpr int kMinPercent = 50;
-constexpr int kMaxPercent = 90;
+constexpr int kMinPercent = kSimilarPercentageRange.min;
+constexpr int kMaxPercent = kSimilarPercentageRange.max;
 const QColor kAmber(0xFD, 0xBE, 0x02);
 
 // Buttons in Arial on amber, larger than the find dialog's.

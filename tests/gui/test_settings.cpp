@@ -57,6 +57,9 @@ class SettingsTest : public QObject {
     void loadReadsStoredTextsByType();
     void realsUseTheUserLocale();
     void unconvertibleTextIsReportedAndTheDefaultKept();
+    void outOfRangeStoredValueIsReportedAndTheDefaultUsed_data();
+    void outOfRangeStoredValueIsReportedAndTheDefaultUsed();
+    void valuesSetByTheProgramAreStoredWithinTheRange();
     void keyPathFollowsTheKeyRule_data();
     void keyPathFollowsTheKeyRule();
     void valueNamesMatchWithoutRegardToCase();
@@ -192,6 +195,94 @@ void SettingsTest::unconvertibleTextIsReportedAndTheDefaultKept() {
     QCOMPARE(f.store.IniSet("LastSlot", QStringLiteral("twelve")), 2);
     QCOMPARE(messages.Texts(ScriptedMessages::Kind::Info).size(), 1);
     QCOMPARE(f.Stored("LastSlot"), QString());
+}
+
+void SettingsTest::outOfRangeStoredValueIsReportedAndTheDefaultUsed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("percentage far above") << "SimilarPercentage"
+                                          << "500" << 50 << true;
+    QTest::newRow("percentage negative") << "SimilarPercentage"
+                                         << "-20" << 50 << true;
+    QTest::newRow("percentage below") << "SimilarPercentage"
+                                      << "49" << 50 << true;
+    QTest::newRow("percentage above") << "SimilarPercentage"
+                                      << "91" << 50 << true;
+    QTest::newRow("percentage top") << "SimilarPercentage"
+                                    << "90" << 90 << false;
+    QTest::newRow("columns above") << "Columns"
+                                   << "10" << 0 << true;
+    QTest::newRow("columns 12") << "Columns"
+                                << "12" << 0 << true;
+    QTest::newRow("columns negative") << "Columns"
+                                      << "-1" << 0 << true;
+    QTest::newRow("columns top") << "Columns"
+                                 << "9" << 9 << false;
+    QTest::newRow("list width negative") << "ListWidth"
+                                         << "-100" << 200 << true;
+    QTest::newRow("list width below") << "ListWidth"
+                                      << "39" << 200 << true;
+    QTest::newRow("list width bottom") << "ListWidth"
+                                       << "40" << 40 << false;
+    QTest::newRow("sync width above") << "SyncWidth"
+                                      << "2001" << 200 << true;
+    QTest::newRow("sync width top") << "SyncWidth"
+                                    << "2000" << 2000 << false;
+    QTest::newRow("set list above") << "LastSetList"
+                                    << "128" << 0 << true;
+    QTest::newRow("set list top") << "LastSetList"
+                                  << "127" << 127 << false;
+    QTest::newRow("slot negative") << "LastSlot"
+                                   << "-1" << 0 << true;
+    QTest::newRow("slot bottom") << "LastSlot"
+                                 << "0" << 0 << false;
+}
+
+void SettingsTest::outOfRangeStoredValueIsReportedAndTheDefaultUsed() {
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QFETCH(int, expected);
+    QFETCH(bool, reported);
+    ScriptedMessages messages;
+    Fixture f;
+    f.Put(name, stored);
+    f.store.IniLoadAll();
+    QCOMPARE(f.store.IniGetInt(name, -999), expected);
+    const QStringList boxes = messages.Texts(ScriptedMessages::Kind::Info);
+    QCOMPARE(boxes.size(), reported ? 1 : 0);
+    if (reported) {
+        QVERIFY2(boxes[0].contains(name) && boxes[0].contains(stored), qPrintable(boxes[0]));
+    }
+    // Start-up loads some settings a second time: the same damage is not told again.
+    f.store.IniLoad(name);
+    QCOMPARE(messages.Boxes().size(), boxes.size());
+    // The value used is the one written back.
+    f.store.IniStoreAll();
+    QCOMPARE(f.Stored(name), QString::number(expected));
+}
+
+void SettingsTest::valuesSetByTheProgramAreStoredWithinTheRange() {
+    ScriptedMessages messages;
+    Fixture f;
+    f.store.IniLoadAll();
+    // A panel dragged wider than the range (a very large screen) is remembered at its end, so
+    // the next start does not refuse it.
+    f.store.IniSet("ListWidth", 2600);
+    QCOMPARE(f.Stored("ListWidth"), QStringLiteral("2000"));
+    QCOMPARE(f.store.IniGetInt("ListWidth"), 2000);
+    // A bound control with a wider range than the setting's.
+    auto main = Window("FormMain");
+    auto* spin = Control<QSpinBox>(*main, "EditNumCols");
+    spin->setRange(0, 16);
+    spin->setValue(14);
+    f.store.IniStoreForm("FormMain");
+    QCOMPARE(f.Stored("Columns"), QStringLiteral("9"));
+    f.store.IniLoadAll();
+    QCOMPARE(f.store.IniGetInt("ListWidth"), 2000);
+    QCOMPARE(f.store.IniGetInt("Columns"), 9);
+    QVERIFY(messages.Boxes().isEmpty());
 }
 
 void SettingsTest::keyPathFollowsTheKeyRule_data() {

@@ -27,6 +27,7 @@ class SettingsBackendTest : public QObject {
     void keyPathsMapToFilesInsideTheRoot();
     void defaultRootIsThePerUserConfigLocation();
     void storeSurvivesAProgramRestart();
+    void unwritableStoreTellsOncePerOccasion();
     void windowPlacementRoundTrips();
 };
 
@@ -126,6 +127,48 @@ void SettingsBackendTest::storeSurvivesAProgramRestart() {
     QCOMPARE(file.childKeys().size(), 15);
     QCOMPARE(file.value("SameComment").toString(), QStringLiteral("1"));
     QVERIFY(messages.Boxes().isEmpty());
+}
+
+void SettingsBackendTest::unwritableStoreTellsOncePerOccasion() {
+    // The settings folder cannot be created: a file stands where it would be.
+    QTemporaryDir root;
+    const QString blocked = root.filePath("blocked");
+    {
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString main = QStringLiteral("Software\\Velmar\\Main");
+    QSettingsBackend probe(blocked);
+    QVERIFY(probe.Write(main, "Probe", "1").has_value());
+    const QString location = QDir::toNativeSeparators(probe.Location(main));
+
+    ScriptedMessages messages;
+    IniStore store(std::make_unique<QSettingsBackend>(blocked));
+    RegisterSettings(store);
+    store.IniLoadAll();
+    QVERIFY(messages.Boxes().isEmpty());
+
+    // Start-up: the opened file is remembered (set, then stored once more).
+    store.IniSetAndStore("FileName", QStringLiteral("/music/live.pcg"));
+    QCOMPARE(messages.Boxes().size(), 1);
+    QVERIFY2(messages.Boxes()[0].text.contains(location), qPrintable(messages.Boxes()[0].text));
+    QCoreApplication::processEvents();  // back in the event loop: the next occasion
+
+    // Closing: the last set list and slot, the panel widths, then every setting.
+    store.IniSetAndStore("LastSetList", 12);
+    store.IniSetAndStore("LastSlot", 40);
+    store.IniSet("ListWidth", 250);
+    store.IniSet("SyncWidth", 250);
+    store.IniStoreAll();
+    QCOMPARE(messages.Boxes().size(), 2);
+    QCoreApplication::processEvents();
+
+    // Every setting written at once: one box that counts the rest.
+    store.IniStoreAll();
+    QCOMPARE(messages.Boxes().size(), 3);
+    QVERIFY2(messages.Boxes()[2].text.contains("14 more"), qPrintable(messages.Boxes()[2].text));
+    // Nothing was lost in memory.
+    QCOMPARE(store.IniGetInt("LastSlot"), 40);
 }
 
 void SettingsBackendTest::windowPlacementRoundTrips() {
