@@ -6,6 +6,7 @@
 
 #include "document/Document.h"
 #include "editing/Reorder.h"
+#include "editing/SlotClipboard.h"
 #include "editing/TextTools.h"
 
 namespace velmar {
@@ -34,6 +35,7 @@ void CheckContext(const ListContext& ctx) {
 
 constexpr const char* kSelectExactlyOne = "Please select exactly 1 List!";
 constexpr const char* kCopyListFirst = "Please copy a List first!";
+constexpr const char* kNoSpaceForList = "No space for insert (Set List 127 must be empty)!";
 
 // The first 73028 bytes of the set list clipboard file, or why they cannot be had.
 struct ListClip {
@@ -96,6 +98,13 @@ std::string ListClipboardPath() {
     return TempFilePath("velmar_list.tmp");
 }
 
+bool IsEmptySetList(const Document& doc, int list) {
+    if (!doc.GetListName(list).empty()) return false;
+    for (int s = 0; s < kSlotCount; ++s)
+        if (!IsEmptySlot(doc, list, s)) return false;
+    return true;
+}
+
 std::optional<std::string> CopySetListToFile(const Document& doc, EditState& state, int list) {
     state.clipboardKind = ClipboardKind::SetList;
     std::vector<std::uint8_t> buffer(kListClipFileSize, 0);
@@ -152,7 +161,7 @@ ListCommandResult CutList(Document& doc, EditState& state, const ListContext& ct
 
 ListPlan PlanPasteList(const Document& doc, const EditState& state, const ListContext& ctx) {
     if (auto plan = PlanFromClipboard(doc, state)) return *plan;
-    if (!doc.GetListName(ctx.currentList).empty())
+    if (!IsEmptySetList(doc, ctx.currentList))
         return {false, {BoxKind::OkCancel, "Overwrite Set List?"}};
     return {};
 }
@@ -175,8 +184,7 @@ ListCommandResult PasteList(Document& doc, EditState& state, const ListContext& 
 ListPlan PlanInsertList(const Document& doc, const EditState& state, const ListContext& ctx) {
     (void)ctx;
     if (auto plan = PlanFromClipboard(doc, state)) return *plan;
-    if (!doc.GetListName(kSetListCount - 1).empty())
-        return Refuse("No space for insert (Set List 127 must be empty)!");
+    if (!IsEmptySetList(doc, kSetListCount - 1)) return Refuse(kNoSpaceForList);
     return {};
 }
 
@@ -187,11 +195,9 @@ ListCommandResult InsertList(Document& doc, EditState& state, const ListContext&
     if (!clip.exists) return Failed(kCopyListFirst);
     if (!clip.error.empty()) return Failed(clip.error);
     const int last = kSetListCount - 1;
-    if (!doc.GetListName(last).empty())
-        return Failed("No space for insert (Set List 127 must be empty)!");
+    if (!IsEmptySetList(doc, last)) return Failed(kNoSpaceForList);
 
     ListCommandResult result;
-    doc.SetListName(last, "");
     const int p = ctx.focused;
     for (int b = last - 1; b >= p; --b) SwapList(doc, b, b + 1);
     for (int i = p; i < kSetListCount; ++i) result.rewritten.set(i);

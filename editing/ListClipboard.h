@@ -48,6 +48,10 @@ struct ListPlan {
     Question ask;
 };
 
+// A set list without a name whose slots all have empty names and comments: Paste List fills it
+// without asking, and Insert List needs set list 127 to be one.
+[[nodiscard]] bool IsEmptySetList(const Document& doc, int list);
+
 // Set list `list` to the set list clipboard file; sets ClipboardKind to set list first.
 [[nodiscard]] std::optional<std::string> CopySetListToFile(const Document& doc, EditState& state,
                                                            int list);
@@ -65,13 +69,14 @@ void InitializeSetList(Document& doc, int list);
 [[nodiscard]] ListCommandResult CutList(Document& doc, EditState& state, const ListContext& ctx);
 
 // Paste (Ctrl+Alt+V): overwrites the current set list with the file's set list and directory
-// entry. A file shorter than 73028 bytes is refused and changes nothing; of a longer one the
-// first 73028 bytes count. Always ends pick mode.
+// entry, after "Overwrite Set List?" unless it is empty. A file shorter than 73028 bytes is
+// refused and changes nothing; of a longer one the first 73028 bytes count. Always ends pick
+// mode.
 [[nodiscard]] ListPlan PlanPasteList(const Document& doc, const EditState& state,
                                      const ListContext& ctx);
 [[nodiscard]] ListCommandResult PasteList(Document& doc, EditState& state, const ListContext& ctx);
 
-// Insert (Ctrl+Alt+T): the nameless set list 127 is moved to the focused place, the set lists
+// Insert (Ctrl+Alt+T): the empty set list 127 is moved to the focused place, the set lists
 // from there on moving down, and the file's set list is pasted into it. The file is checked
 // before anything moves.
 [[nodiscard]] ListPlan PlanInsertList(const Document& doc, const EditState& state,

@@ -53,10 +53,6 @@ SlotCommandResult SelectionUpdate(const SlotSelection& selected) {
     return result;
 }
 
-bool IsEmptySlot(const Document& doc, int list, int s) {
-    return doc.GetSlotName(list, s).empty() && doc.GetSlotComment(list, s).empty();
-}
-
 SlotBytes ReadSlot(const Document& doc, int list, int s) {
     SlotBytes slot;
     const auto record = doc.Bytes(doc.SlotPos(list, s), kSlotRecordSize);
@@ -146,6 +142,10 @@ bool NotEnoughSpace(int p, std::size_t count) {
 
 std::string SlotClipboardPath() {
     return TempFilePath("velmar_slot.tmp");
+}
+
+bool IsEmptySlot(const Document& doc, int list, int s) {
+    return doc.GetSlotName(list, s).empty() && doc.GetSlotComment(list, s).empty();
 }
 
 std::optional<std::string> CopySlotsToFile(const Document& doc, int list,

@@ -20,6 +20,9 @@ inline constexpr std::size_t kSlotClipRecordSize = 544;
 // The slot clipboard file: TempFilePath("velmar_slot.tmp").
 [[nodiscard]] std::string SlotClipboardPath();
 
+// A slot whose name and comment are both empty; sound and values do not count.
+[[nodiscard]] bool IsEmptySlot(const Document& doc, int list, int s);
+
 // What the slot view holds when a command starts.
 struct SlotContext {
     int list = 0;         // CurrentSetList

@@ -24,16 +24,22 @@ std::vector<std::uint8_t> Area(const Document& doc, std::size_t pos, std::size_t
     return {bytes.begin(), bytes.end()};
 }
 
+// What set list 127 holds besides its sound and trailing byte.
+enum class Last { Named, SlotName, SlotComment, Empty };
+
 class ListClipboardTest : public TempDirTest {
   protected:
-    // Set lists L000..L126 (127 nameless unless asked), each with a named, commented slot 127
-    // carrying a sound, and a marked trailing byte.
-    void LoadLists(bool name127 = false) {
+    // Set lists L000..L126, each with a named, commented slot 127 carrying a sound, and a marked
+    // trailing byte; set list 127 the same, less what `last` leaves out.
+    void LoadLists(Last last = Last::SlotName) {
         image_ = BlankImage();
         for (int a = 0; a < kSetListCount; ++a) {
-            if (a < 127 || name127) fixtures::PutListName(image_, a, ListName(a));
-            fixtures::PutSlotName(image_, a, 127, "Last " + ListName(a));
-            fixtures::PutSlotComment(image_, a, 127, "Comment " + ListName(a));
+            const bool full = a < 127 || last == Last::Named;
+            if (full) fixtures::PutListName(image_, a, ListName(a));
+            if (full || last == Last::SlotName)
+                fixtures::PutSlotName(image_, a, 127, "Last " + ListName(a));
+            if (full || last == Last::SlotComment)
+                fixtures::PutSlotComment(image_, a, 127, "Comment " + ListName(a));
             fixtures::PutSound(image_, a, 127, 0, 3, a);
             image_.bytes[fixtures::ListPos(image_, a) + kSetListSize - 1] =
                 static_cast<std::uint8_t>(a);
@@ -82,11 +88,37 @@ TEST_F(ListClipboardTest, PastePlanFollowsKindFileAndName) {
     EXPECT_EQ(PlanInsertList(doc_, state_, Ctx(3, {3})).ask.text, "Please copy a List first!");
 
     ASSERT_TRUE(CopyList(doc_, state_, Ctx(3, {3})).error.empty());
-    EXPECT_TRUE(PlanPasteList(doc_, state_, Ctx(127, {127})).ask.Empty());  // unnamed: no question
     const ListPlan named = PlanPasteList(doc_, state_, Ctx(4, {4}));
     EXPECT_EQ(named.ask.kind, BoxKind::OkCancel);
     EXPECT_EQ(named.ask.text, "Overwrite Set List?");
-    EXPECT_TRUE(PlanInsertList(doc_, state_, Ctx(3, {3})).ask.Empty());
+}
+
+// A set list is empty only when its name and every slot's name and comment are: Paste List asks
+// before overwriting anything else, and Insert List needs set list 127 empty.
+TEST_F(ListClipboardTest, EmptyMeansNoNameNoSlotNameNoComment) {
+    struct Case {
+        Last last;
+        bool empty;
+    } cases[] = {
+        {Last::Named, false},
+        {Last::SlotName, false},
+        {Last::SlotComment, false},
+        {Last::Empty, true},
+    };
+    for (const Case& c : cases) {
+        LoadLists(c.last);
+        ASSERT_TRUE(CopyList(doc_, state_, Ctx(3, {3})).error.empty());
+        EXPECT_EQ(IsEmptySetList(doc_, 127), c.empty);
+        const ListPlan paste = PlanPasteList(doc_, state_, Ctx(127, {127}));
+        EXPECT_EQ(paste.ask.text, c.empty ? "" : "Overwrite Set List?");
+        EXPECT_EQ(paste.ask.kind, c.empty ? BoxKind::None : BoxKind::OkCancel);
+        const ListPlan insert = PlanInsertList(doc_, state_, Ctx(3, {3}));
+        EXPECT_EQ(insert.ask.text,
+                  c.empty ? "" : "No space for insert (Set List 127 must be empty)!");
+        const ListCommandResult inserted = InsertList(doc_, state_, Ctx(3, {3}));
+        EXPECT_EQ(inserted.error, insert.ask.text);
+        EXPECT_EQ(doc_.FileModified(), c.empty);
+    }
 }
 
 TEST_F(ListClipboardTest, PasteOntoUnnamedListCopiesEverything) {
@@ -113,7 +145,7 @@ TEST_F(ListClipboardTest, PasteOntoUnnamedListCopiesEverything) {
 }
 
 TEST_F(ListClipboardTest, CutMovesTheBlankedListToTheEnd) {
-    LoadLists(true);
+    LoadLists(Last::Named);
     EXPECT_EQ(PlanCutList(doc_, Ctx(5, {5, 6})).ask.text, "Please select exactly 1 List!");
     const ListPlan plan = PlanCutList(doc_, Ctx(5, {5}));
     EXPECT_EQ(plan.ask.kind, BoxKind::OkCancel);
@@ -141,15 +173,8 @@ TEST_F(ListClipboardTest, CutMovesTheBlankedListToTheEnd) {
 }
 
 TEST_F(ListClipboardTest, InsertMovesListsDownAndPastesAtTheFocus) {
-    LoadLists(true);
+    LoadLists(Last::Empty);
     ASSERT_TRUE(CopyList(doc_, state_, Ctx(40, {40})).error.empty());
-    EXPECT_EQ(PlanInsertList(doc_, state_, Ctx(10, {10})).ask.text,
-              "No space for insert (Set List 127 must be empty)!");
-    EXPECT_EQ(InsertList(doc_, state_, Ctx(10, {10})).error,
-              "No space for insert (Set List 127 must be empty)!");
-    EXPECT_FALSE(doc_.FileModified());
-
-    LoadLists(false);
     const ListCommandResult r = InsertList(doc_, state_, Ctx(10, {10}));
 
     ASSERT_TRUE(r.error.empty()) << r.error;
@@ -157,8 +182,9 @@ TEST_F(ListClipboardTest, InsertMovesListsDownAndPastesAtTheFocus) {
     EXPECT_EQ(doc_.GetSlotName(10, 127), "Last L040");
     for (int a = 11; a < 128; ++a) EXPECT_EQ(doc_.GetListName(a), ListName(a - 1));
     EXPECT_EQ(doc_.GetListName(9), "L009");
-    // The former set list 127 is gone.
-    for (int a = 0; a < kSetListCount; ++a) EXPECT_NE(doc_.GetSlotName(a, 127), "Last L127");
+    // The former set list 127 is gone: no set list carries its trailing byte.
+    for (int a = 0; a < kSetListCount; ++a)
+        EXPECT_NE(doc_.Image()[doc_.GetList(a) + kSetListSize - 1], 127);
     EXPECT_EQ(r.showSetList, 10);
     EXPECT_TRUE(r.pickReset);
 }
