@@ -47,10 +47,29 @@ struct Question {
     [[nodiscard]] bool Empty() const { return kind == BoxKind::None; }
 };
 
+// ClipboardKind as this run has set it. Every assignment is a copy or cut made by this copy of
+// the program, and is remembered: until the first, the clipboard files tell what the set list
+// view's Paste and Insert act on, since another running copy may have copied a set list
+// (EffectiveClipboardKind in editing/ListClipboard.h). Reads as a plain ClipboardKind.
+class ClipboardKindOfRun {
+  public:
+    ClipboardKindOfRun& operator=(ClipboardKind kind) {
+        kind_ = kind;
+        copiedThisRun_ = true;
+        return *this;
+    }
+    operator ClipboardKind() const { return kind_; }
+    [[nodiscard]] bool CopiedThisRun() const { return copiedThisRun_; }
+
+  private:
+    ClipboardKind kind_ = ClipboardKind::Slots;
+    bool copiedThisRun_ = false;
+};
+
 // The part of the main window's state that the editing commands read and change. The window
 // keeps one for the whole run.
 struct EditState {
-    ClipboardKind clipboardKind = ClipboardKind::Slots;
+    ClipboardKindOfRun clipboardKind;
     PickList pick;
 };
 

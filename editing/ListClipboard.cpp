@@ -78,7 +78,7 @@ void WriteListClip(Document& doc, int list, const std::vector<std::uint8_t>& byt
 // What Paste List and Insert List decide before they look at the set lists: the slot command
 // runs instead, or they refuse without a usable clipboard file.
 std::optional<ListPlan> PlanFromClipboard(const Document& doc, const EditState& state) {
-    if (state.clipboardKind != ClipboardKind::SetList) return ListPlan{true, {}};
+    if (EffectiveClipboardKind(state) != ClipboardKind::SetList) return ListPlan{true, {}};
     if (!Loaded(doc)) return Refuse(kNoFileLoaded);
     const std::string path = ListClipboardPath();
     if (FileSizeOf(path) < 0) return Refuse(kCopyListFirst);
@@ -96,6 +96,18 @@ void EndPicking(EditState& state, ListCommandResult& result) {
 
 std::string ListClipboardPath() {
     return TempFilePath("velmar_list.tmp");
+}
+
+ClipboardKind EffectiveClipboardKind(const EditState& state) {
+    return state.clipboardKind.CopiedThisRun() ? ClipboardKind(state.clipboardKind)
+                                               : ClipboardKindFromFiles();
+}
+
+ClipboardKind ClipboardKindFromFiles() {
+    const std::optional<FileStamp> list = FileStampOf(ListClipboardPath());
+    const std::optional<FileStamp> slots = FileStampOf(SlotClipboardPath());
+    const bool listNewer = list && (!slots || list->modifiedNs > slots->modifiedNs);
+    return listNewer ? ClipboardKind::SetList : ClipboardKind::Slots;
 }
 
 bool IsEmptySetList(const Document& doc, int list) {

@@ -48,6 +48,13 @@ struct ListPlan {
     Question ask;
 };
 
+// What the set list view's Paste and Insert act on: the kind this run's last copy or cut set,
+// or before there was one, ClipboardKindFromFiles().
+[[nodiscard]] ClipboardKind EffectiveClipboardKind(const EditState& state);
+// SetList when the set list clipboard file exists and was written strictly later than the slot
+// clipboard file (or that is missing); Slots otherwise.
+[[nodiscard]] ClipboardKind ClipboardKindFromFiles();
+
 // A set list without a name whose slots all have empty names and comments: Paste List fills it
 // without asking, and Insert List needs set list 127 to be one.
 [[nodiscard]] bool IsEmptySetList(const Document& doc, int list);

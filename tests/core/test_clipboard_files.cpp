@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -118,6 +119,64 @@ TEST_F(ClipboardFilesTest, LinkToAFileOfAnotherUserIsNotRead) {
               "The file " + SlotClipboardPath() +
                   " belongs to another user: it is neither read nor replaced!");
     EXPECT_EQ(buffer, std::vector<std::uint8_t>(544, 0));
+}
+
+// A second running copy of the program has copied or cut nothing yet: the newer clipboard file
+// tells whether Paste and Insert of the set list view act on a set list or on slots.
+TEST_F(ClipboardFilesTest, KindComesFromTheFilesUntilThisRunCopies) {
+    const auto now = fs::file_time_type::clock::now();
+    struct Case {
+        const char* what;
+        int slotAge;  // seconds before now; -1: no file
+        int listAge;
+        ClipboardKind kind;
+    } cases[] = {
+        {"no files", -1, -1, ClipboardKind::Slots},
+        {"only slots", 5, -1, ClipboardKind::Slots},
+        {"only a set list", -1, 5, ClipboardKind::SetList},
+        {"set list newer", 9, 5, ClipboardKind::SetList},
+        {"slots newer", 5, 9, ClipboardKind::Slots},
+        {"same time", 5, 5, ClipboardKind::Slots},
+    };
+    auto place = [&](const std::string& path, int age) {
+        fs::remove(path);
+        if (age < 0) return;
+        WriteFile(path, std::vector<std::uint8_t>(kListClipFileSize, 0));
+        fs::last_write_time(path, now - std::chrono::seconds(age));
+    };
+    for (const Case& c : cases) {
+        place(SlotClipboardPath(), c.slotAge);
+        place(ListClipboardPath(), c.listAge);
+        const EditState fresh;
+        EXPECT_EQ(EffectiveClipboardKind(fresh), c.kind) << c.what;
+        EXPECT_EQ(PlanPasteList(doc_, fresh, {0, 0, Lists({0})}).runSlotCommand,
+                  c.kind == ClipboardKind::Slots)
+            << c.what;
+    }
+}
+
+TEST_F(ClipboardFilesTest, ThisRunsCopyOrCutDecides) {
+    // Another copy of the program copied a set list just now.
+    auto listCopiedElsewhere = [&] {
+        WriteFile(ListClipboardPath(), std::vector<std::uint8_t>(kListClipFileSize, 0));
+        fs::last_write_time(ListClipboardPath(),
+                            fs::last_write_time(SlotClipboardPath()) + std::chrono::seconds(1));
+    };
+    // A slot Copy leaves the kind to the files; its own file is the newest then.
+    ASSERT_TRUE(CopySlots(doc_, state_, {0, 0, 0, Slots({1})}).error.empty());
+    EXPECT_FALSE(state_.clipboardKind.CopiedThisRun());
+    EXPECT_EQ(EffectiveClipboardKind(state_), ClipboardKind::Slots);
+    listCopiedElsewhere();
+    EXPECT_EQ(EffectiveClipboardKind(state_), ClipboardKind::SetList);
+
+    // Any Cut of this run (here of text) sets the kind to slots, whatever the files say.
+    state_.clipboardKind = ClipboardKind::Slots;
+    EXPECT_EQ(EffectiveClipboardKind(state_), ClipboardKind::Slots);
+    EXPECT_TRUE(PlanInsertList(doc_, state_, {0, 0, Lists({0})}).runSlotCommand);
+
+    ASSERT_TRUE(CopyList(doc_, state_, {0, 0, Lists({0})}).error.empty());
+    ASSERT_TRUE(CopySlots(doc_, state_, {0, 0, 0, Slots({1})}).error.empty());
+    EXPECT_EQ(EffectiveClipboardKind(state_), ClipboardKind::SetList);
 }
 
 }  // namespace
