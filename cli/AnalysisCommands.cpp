@@ -8,30 +8,29 @@
 #include "analysis/Find.h"
 #include "analysis/Reports.h"
 #include "analysis/SimilarSlots.h"
+#include "cli/Args.h"
 #include "cli/SoundOrder.h"
 #include "cli/Usage.h"
 #include "document/Cp1252.h"
 #include "document/Document.h"
+#include "interchange/TextForms.h"
 
 namespace velmar::cli {
 
 namespace {
 
-int Usage(std::ostream& err) {
-    err << "usage: velmar-cli COMMAND FILE [ARGS]\n" << AnalysisUsage();
-    return 2;
-}
-
-// Texts go out as UTF-8; the report line ends (CR LF) stay as they are.
+// The reports go out as UTF-8 with their texts as they are, line ends (CR LF) included.
 void Print(std::ostream& out, std::string_view fileText) {
     out << Cp1252ToUtf8(fileText);
 }
 
 int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     int list = 0;
-    if (args.size() != 3 || !ParseIndex(args[1], list)) return Usage(err);
+    if (args.size() != 3) return UsageError(err);
+    if (!ParseIndex(args[1], list)) return UsageError(err, "LIST is 0..127, not " + args[1]);
     const std::string& kind = args[2];
-    if (kind != "by-number" && kind != "by-sound" && kind != "comments") return Usage(err);
+    if (kind != "by-number" && kind != "by-sound" && kind != "comments")
+        return UsageError(err, "the report is by-number, by-sound or comments, not " + kind);
     Document doc;
     if (!LoadOrReport(doc, args[0], err)) return 1;
     if (kind == "by-number")
@@ -46,8 +45,9 @@ int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream
 int Compare(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     int a = 0;
     int b = 0;
-    if (args.size() != 3 || !ParseIndex(args[1], a) || !ParseIndex(args[2], b) || a == b)
-        return Usage(err);
+    if (args.size() != 3) return UsageError(err);
+    if (!ParseIndex(args[1], a) || !ParseIndex(args[2], b) || a == b)
+        return UsageError(err, "A and B are two different set lists 0..127");
     Document doc;
     if (!LoadOrReport(doc, args[0], err)) return 1;
     // As in the window, the lower-numbered set list is A.
@@ -59,17 +59,19 @@ int Compare(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 0;
 }
 
-int Find(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const bool comments = args.size() == 3 && args[2] == "--comments";
-    if (args.size() != 2 && !comments) return Usage(err);
+int Find(const std::vector<std::string>& args, bool comments, std::ostream& out,
+         std::ostream& err) {
+    if (args.size() != 2) return UsageError(err);
     Document doc;
     if (!LoadOrReport(doc, args[0], err)) return 1;
-    const FindQuery query{Utf8ToCp1252(args[1]), comments};
-    if (query.text.empty()) return 0;
+    std::string bad;
+    const auto text = ExactCp1252(args[1], bad);
+    // A text the file cannot hold matches no slot.
+    if (!text || text->empty()) return 0;
+    const FindQuery query{*text, comments};
     for (const SlotAddress& at : FindAllAcrossLists(doc, query)) {
-        out << ThreeDigits(at.list) << ' ' << ThreeDigits(at.slot) << ' ';
-        Print(out, doc.GetSlotName(at.list, at.slot));
-        out << '\n';
+        out << ThreeDigits(at.list) << ' ' << ThreeDigits(at.slot) << ' '
+            << LineText(doc.GetSlotName(at.list, at.slot)) << '\n';
     }
     return 0;
 }
@@ -80,38 +82,29 @@ bool ParseThreshold(const std::string& text, int& value) {
     return ec == std::errc() && ptr == end && value >= 0 && value <= 100;
 }
 
-int Similar(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Similar(const CommandLine& line, const std::vector<std::string>& args, std::ostream& out,
+            std::ostream& err) {
     int list = 0;
     int slot = 0;
-    if (args.size() < 3 || !ParseIndex(args[1], list) || !ParseIndex(args[2], slot))
-        return Usage(err);
-    SimilarCriteria criteria{false, false, false, false, false, 50};
-    for (std::size_t i = 3; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        if (flag == "--same-name")
-            criteria.sameName = true;
-        else if (flag == "--similar-name")
-            criteria.similarName = true;
-        else if (flag == "--same-comment")
-            criteria.sameComment = true;
-        else if (flag == "--similar-comment")
-            criteria.similarComment = true;
-        else if (flag == "--same-sound")
-            criteria.sameSound = true;
-        else if (flag == "--threshold" && i + 1 < args.size() &&
-                 ParseThreshold(args[i + 1], criteria.threshold))
-            ++i;
-        else
-            return Usage(err);
-    }
+    if (args.size() != 3) return UsageError(err);
+    if (!ParseIndex(args[1], list) || !ParseIndex(args[2], slot))
+        return UsageError(err, "LIST and SLOT are 0..127");
+    SimilarCriteria criteria{line.Has("same-name"),    line.Has("similar-name"),
+                             line.Has("same-comment"), line.Has("similar-comment"),
+                             line.Has("same-sound"),   50};
+    if (const auto threshold = line.Value("threshold");
+        threshold && !ParseThreshold(*threshold, criteria.threshold))
+        return UsageError(err, "--threshold is 0..100, not " + *threshold);
     Document doc;
     if (!LoadOrReport(doc, args[0], err)) return 1;
     for (const SimilarHit& hit : FindSimilarSlots(doc, list, slot, criteria)) {
-        std::string label = hit.label;
-        const std::size_t lineEnd = label.find("\r\n");
-        if (lineEnd != std::string::npos) label.replace(lineEnd, 2, " | ");
+        // The label is the hit's place, a line break, and the name.
+        const std::size_t lineEnd = hit.label.find("\r\n");
         out << hit.nameState << ' ' << hit.commentState << ' ' << hit.soundState << ' ';
-        Print(out, label);
+        if (lineEnd == std::string::npos)
+            out << LineText(hit.label);
+        else
+            out << hit.label.substr(0, lineEnd) << " | " << LineText(hit.label.substr(lineEnd + 2));
         out << '\n';
     }
     return 0;
@@ -119,24 +112,25 @@ int Similar(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 }  // namespace
 
-const char* AnalysisUsage() {
-    return "  report FILE LIST by-number|by-sound|comments\n"
-           "                         a generated list of set list LIST (CR LF line ends)\n"
-           "  compare FILE A B       the comparison of set lists A and B by slot name\n"
-           "  find FILE TEXT [--comments]\n"
-           "                         every slot whose name (or comment) holds TEXT\n"
-           "  similar FILE LIST SLOT [--same-name] [--similar-name] [--same-comment]\n"
-           "          [--similar-comment] [--same-sound] [--threshold N]\n"
-           "                         the similar-slot finder's hits for that slot\n"
-           "                         (threshold 0..100 percent, default 50)\n";
-}
-
-int RunAnalysisCommand(const std::string& command, const std::vector<std::string>& args,
-                       std::ostream& out, std::ostream& err) {
-    if (command == "report") return Report(args, out, err);
-    if (command == "compare") return Compare(args, out, err);
-    if (command == "find") return Find(args, out, err);
-    if (command == "similar") return Similar(args, out, err);
+int RunAnalysisCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const std::string& command = line.args[0];
+    const std::vector<std::string> args(line.args.begin() + 1, line.args.end());
+    if (command == "report" || command == "compare") {
+        if (const int code = CheckOptions(line, {}, err)) return code;
+        return command == "report" ? Report(args, out, err) : Compare(args, out, err);
+    }
+    if (command == "find") {
+        if (const int code = CheckOptions(line, {"comments"}, err)) return code;
+        return Find(args, line.Has("comments"), out, err);
+    }
+    if (command == "similar") {
+        if (const int code = CheckOptions(line,
+                                          {"same-name", "similar-name", "same-comment",
+                                           "similar-comment", "same-sound", "threshold"},
+                                          err))
+            return code;
+        return Similar(line, args, out, err);
+    }
     return -1;
 }
 

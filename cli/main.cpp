@@ -1,36 +1,54 @@
-// velmar-cli: the set lists of a KRONOS PCG file for scripts, backups and diffs. Texts are
-// printed as UTF-8; the file stores them in Windows-1252.
+// velmar-cli: the set lists of a KRONOS PCG file for scripts, spreadsheets and version
+// control. Texts are printed as UTF-8; the file stores them in Windows-1252.
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/AnalysisCommands.h"
+#include "cli/Args.h"
 #include "cli/DocumentCommands.h"
+#include "cli/InterchangeCommands.h"
 #include "cli/Usage.h"
 
-namespace velmar::cli {
+namespace {
 
-int UsageError(std::ostream& err) {
-    err << "usage: velmar-cli COMMAND FILE [ARGS]\n"
-           "  lists FILE             the 128 set lists, one a line (\"000 Name\")\n"
-           "  slots FILE LIST        the 128 slots of set list LIST (0..127)\n"
-           "  export FILE            every set list and slot as one JSON document\n"
-           "  resave FILE OUT        load FILE and save it as OUT (checksum recomputed)\n"
-           "  check FILE             where the set list chunks are, and the checksum\n"
-        << AnalysisUsage();
-    return 2;
+using namespace velmar::cli;
+
+int Run(int argc, char** argv, std::ostream& out, std::ostream& err, std::string& command) {
+    const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+    if (!parsed.error.empty()) return UsageError(err, parsed.error);
+    const CommandLine& line = parsed.line;
+    if (line.Has("help")) {
+        out << UsageText();
+        return 0;
+    }
+    if (line.Has("version")) {
+        out << "velmar-cli " << VELMAR_VERSION << '\n';
+        return 0;
+    }
+    if (line.args.empty()) return UsageError(err);
+    command = line.args[0];
+    int code = RunDocumentCommand(line, out, err);
+    if (code < 0) code = RunAnalysisCommand(line, out, err);
+    if (code < 0) code = RunInterchangeCommand(line, out, err);
+    return code >= 0 ? code : UsageError(err, "unknown command " + line.args[0]);
 }
 
-}  // namespace velmar::cli
+}  // namespace
 
 int main(int argc, char** argv) {
-    using namespace velmar::cli;
-    if (argc < 2) return UsageError(std::cerr);
-    const std::string command = argv[1];
-    const std::vector<std::string> args(argv + 2, argv + argc);
     std::ios::sync_with_stdio(false);
-    int code = RunDocumentCommand(command, args, std::cout, std::cerr);
-    if (code < 0) code = RunAnalysisCommand(command, args, std::cout, std::cerr);
+    std::string command;
+    const int code = Run(argc, argv, std::cout, std::cerr, command);
+    // A full disk or a closed pipe shows only here, when the buffered output goes out.
     std::cout.flush();
-    return code >= 0 ? code : UsageError(std::cerr);
+    if (!std::cout) {
+        const int error = errno;
+        std::cerr << "velmar-cli: cannot write the output: " << std::strerror(error) << '\n';
+        // diff keeps 1 for "different"; trouble is 2 there.
+        return command == "diff" ? 2 : 1;
+    }
+    return code;
 }

@@ -15,7 +15,7 @@ using testing::CliRun;
 using testing::ScratchDir;
 
 class CliTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         image_ = fixtures::GeneratePcg();
         fixtures::PutListName(image_, 3, "Gig \xC4rger");  // umlaut: printed as UTF-8
@@ -56,21 +56,36 @@ TEST_F(CliTest, ListsAndSlots) {
 TEST_F(CliTest, ExportCheckResave) {
     const CliRun e = Cli("export " + file_, dir_);
     ASSERT_EQ(e.code, 0);
-    EXPECT_EQ(e.out.rfind("{\"file\": \"" + file_ + "\", \"setLists\": [", 0), 0u);
-    EXPECT_NE(e.out.find("{\"index\": 12, \"name\": \"Intro\", \"comment\": \"Count \\\"4\\\"\\r\\nthen go\", "
-                         "\"sound\": \"CMB INT-A 005\", \"soundShort\": \"CIA005\", \"transpose\": \"T +2\", "
-                         "\"volume\": \"V 127\", \"hold\": \"H 0.5s\", \"colorIndex\": 2, \"colorName\": "
-                         "\"Brick\", \"fontSize\": 3}"),
-              std::string::npos);
+    EXPECT_EQ(e.out.rfind("{\"format\": \"velmar-setlists\", \"version\": 1, \"file\": \"" + file_ +
+                              "\", \"setLists\": [\n{\"index\": 0, \"name\": ",
+                          0),
+              0u);
+    const std::string slot12 =
+        "\n {\"index\": 12, \"name\": \"Intro\", \"comment\": \"Count \\\"4\\\"\\r\\nthen go\", "
+        "\"sound\": \"CMB INT-A 005\", \"soundShort\": \"CIA005\", \"volume\": 127, "
+        "\"volumeText\": \"V 127\", \"transpose\": 2, \"transposeText\": \"T +2\", "
+        "\"hold\": 0.5, \"holdText\": \"H 0.5s\", \"color\": \"Brick\", \"size\": \"L\"},\n";
+    EXPECT_NE(e.out.find(slot12), std::string::npos);
     std::size_t slotsSeen = 0;
-    for (std::size_t at = 0; (at = e.out.find("\"soundShort\"", at)) != std::string::npos; ++at) ++slotsSeen;
+    for (std::size_t at = 0; (at = e.out.find("\"soundShort\"", at)) != std::string::npos; ++at)
+        ++slotsSeen;
     EXPECT_EQ(slotsSeen, 128u * 128u);
 
     const CliRun c = Cli("check " + file_, dir_);
     const int sum = fixtures::BankChecksum(image_.bytes, *image_.sbkPos);
+    EXPECT_EQ(c.code, 0);
     EXPECT_EQ(c.out, "SBK1 at " + std::to_string(*image_.sbkPos) + "\nSDB1 at " +
-                         std::to_string(*image_.sdbPos) + "\nchecksum stored " + std::to_string(sum) +
-                         " computed " + std::to_string(sum) + "\n");
+                         std::to_string(*image_.sdbPos) + "\nchecksum stored " +
+                         std::to_string(sum) + " computed " + std::to_string(sum) + "\n");
+    // A wrong checksum is a finding: both sums, and exit status 1.
+    image_.bytes[*image_.sbkPos + 11] = static_cast<std::uint8_t>(sum + 1);
+    const std::string wrong = dir_.File("wrong.pcg");
+    ASSERT_FALSE(fixtures::WriteBytes(wrong, image_.bytes));
+    const CliRun w = Cli("check " + wrong, dir_);
+    EXPECT_EQ(w.code, 1);
+    EXPECT_NE(w.out.find("checksum stored " + std::to_string((sum + 1) & 0xFF) + " computed " +
+                         std::to_string(sum) + "\n"),
+              std::string::npos);
 
     const std::string out = dir_.File("out.pcg");
     const CliRun r = Cli("resave " + file_ + " " + out, dir_);
@@ -96,7 +111,8 @@ TEST_F(CliTest, ErrorsAndUsage) {
     EXPECT_EQ(resave.code, 1);
     EXPECT_EQ(resave.err, "Error 010: Cannot write file!\nNo such file or directory\n");
 
-    for (const char* wrong : {"", "lists", "slots " , "frobnicate x", "slots FILE 128", "slots FILE x"}) {
+    for (const char* wrong :
+         {"", "lists", "slots ", "frobnicate x", "slots FILE 128", "slots FILE x"}) {
         std::string args = wrong;
         if (auto at = args.find("FILE"); at != std::string::npos) args.replace(at, 4, file_);
         const CliRun u = Cli(args, dir_);
