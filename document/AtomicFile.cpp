@@ -49,9 +49,12 @@ constexpr std::size_t kBlock = 1 << 20;
 #endif
 }
 
-[[nodiscard]] WriteFailure Failure(std::string what, int error) {
+// The failure of the system call just made, as `what` did it to `path`.
+[[nodiscard]] WriteFailure SystemFailure(const char* what, const fs::path& path) {
+    const int error = errno;  // before anything else can change it
     // A writer that stops short without a system error still needs a reason to show.
-    return {std::move(what), error != 0 ? std::strerror(error) : "the data could not be written"};
+    return {std::string(what) + " " + PathToUtf8(path),
+            error != 0 ? std::strerror(error) : "the data could not be written"};
 }
 
 [[nodiscard]] WriteFailure Refused(const fs::path& target, std::string reason) {
@@ -106,7 +109,7 @@ void TakeOverMode(const fs::path& tmp, const Existing& existing) {
         return Refused(target, "read-only file");
     }
     if (::access(target.c_str(), W_OK) == 0) return std::nullopt;
-    return Failure("cannot replace " + PathToUtf8(target), errno);
+    return SystemFailure("cannot replace", target);
 }
 
 // Refuses what must not be replaced: anything but a regular file (a link only where the caller
@@ -117,11 +120,11 @@ void TakeOverMode(const fs::path& tmp, const Existing& existing) {
     struct stat st {};
     if (::lstat(target.c_str(), &st) != 0) {
         if (errno == ENOENT) return std::nullopt;
-        return Failure("cannot examine " + PathToUtf8(target), errno);
+        return SystemFailure("cannot examine", target);
     }
     if (S_ISLNK(st.st_mode)) {
         if (replaceLink) return std::nullopt;
-        return Failure("cannot follow " + PathToUtf8(target), ELOOP);
+        return Refused(target, std::strerror(ELOOP));
     }
     if (!S_ISREG(st.st_mode)) return Refused(target, "not a regular file");
     if (auto readOnly = RefuseReadOnly(target, st)) return readOnly;
@@ -159,6 +162,23 @@ void TakeOverMode(const fs::path&, const Existing&) {}
 
 #endif
 
+// Writes every byte, then flushes them to the disk.
+[[nodiscard]] std::optional<WriteFailure> WriteAndFlush(std::FILE* f, const fs::path& tmp,
+                                                        std::span<const std::uint8_t> bytes,
+                                                        const ChunkWriter& writer) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const std::size_t n = std::min(kBlock, bytes.size() - done);
+        errno = 0;
+        const std::size_t wrote =
+            writer ? writer(f, bytes.data() + done, n) : std::fwrite(bytes.data() + done, 1, n, f);
+        if (wrote != n) return SystemFailure("cannot write", tmp);
+        done += n;
+    }
+    errno = 0;
+    if (FlushToDisk(f)) return std::nullopt;
+    return SystemFailure("cannot flush", tmp);
+}
+
 }  // namespace
 
 std::optional<WriteFailure> WriteFileAtomically(const std::string& path,
@@ -176,35 +196,16 @@ std::optional<WriteFailure> WriteFileAtomically(const std::string& path,
     if (options.privateToUser) existing = {};
     const fs::path tmp = TemporaryBeside(target);
     std::FILE* f = CreateTemporary(tmp, existing, options.privateToUser);
-    if (f == nullptr) return Failure("cannot create " + PathToUtf8(tmp), errno);
+    if (f == nullptr) return SystemFailure("cannot create", tmp);
 
-    auto fail = [&](const std::string& what) -> std::optional<WriteFailure> {
-        const WriteFailure failure = Failure(what + " " + PathToUtf8(tmp), errno);
-        if (f != nullptr) std::fclose(f);
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
-        return failure;
-    };
-
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const std::size_t n = std::min(kBlock, bytes.size() - done);
-        errno = 0;
-        const std::size_t wrote = options.writer ? options.writer(f, bytes.data() + done, n)
-                                                 : std::fwrite(bytes.data() + done, 1, n, f);
-        if (wrote != n) return fail("cannot write");
-        done += n;
+    std::optional<WriteFailure> failure = WriteAndFlush(f, tmp, bytes, options.writer);
+    if (std::fclose(f) != 0 && !failure) failure = SystemFailure("cannot close", tmp);
+    if (!failure) {
+        TakeOverMode(tmp, existing);
+        fs::rename(tmp, target, ec);
+        if (ec) failure = WriteFailure{"cannot replace " + PathToUtf8(target), ec.message()};
     }
-    errno = 0;
-    if (!FlushToDisk(f)) return fail("cannot flush");
-    const int closed = std::fclose(f);
-    f = nullptr;
-    if (closed != 0) return fail("cannot close");
-
-    TakeOverMode(tmp, existing);
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        WriteFailure failure{"cannot replace " + PathToUtf8(target), ec.message()};
+    if (failure) {
         fs::remove(tmp, ec);
         return failure;
     }
