@@ -12,13 +12,13 @@ namespace velmar::cli {
 
 namespace {
 
-struct OptionSpec {
+struct OptionRule {
     const char* name;
     char shortName;  // 0: none
     bool takesValue;
 };
 
-constexpr std::array<OptionSpec, 14> kOptions{{
+constexpr std::array<OptionRule, 14> kOptions{{
     {"help", 'h', false},
     {"version", 0, false},
     {"comments", 0, false},
@@ -42,11 +42,11 @@ constexpr std::array<OptionSpec, 14> kOptions{{
 ParsedCommandLine Parse(int argc, char** argv) {
     ParsedCommandLine parsed;
     QCommandLineParser parser;
-    for (const OptionSpec& spec : kOptions) {
+    for (const OptionRule& rule : kOptions) {
         QStringList names;
-        if (spec.shortName != 0) names << QString(QChar::fromLatin1(spec.shortName));
-        names << QString::fromLatin1(spec.name);
-        parser.addOption(spec.takesValue
+        if (rule.shortName != 0) names << QString(QChar::fromLatin1(rule.shortName));
+        names << QString::fromLatin1(rule.name);
+        parser.addOption(rule.takesValue
                              ? QCommandLineOption(names, QString(), QStringLiteral("value"))
                              : QCommandLineOption(names));
     }
@@ -58,33 +58,33 @@ ParsedCommandLine Parse(int argc, char** argv) {
     }
     for (const QString& arg : parser.positionalArguments())
         parsed.line.args.push_back(arg.toLatin1().toStdString());
-    for (const OptionSpec& spec : kOptions) {
-        const QString name = QString::fromLatin1(spec.name);
+    for (const OptionRule& rule : kOptions) {
+        const QString name = QString::fromLatin1(rule.name);
         if (!parser.isSet(name)) continue;
-        if (spec.takesValue && parser.values(name).size() > 1) {
-            parsed.error = std::string("Option '--") + spec.name + "' given more than once.";
+        if (rule.takesValue && parser.values(name).size() > 1) {
+            parsed.error = std::string("Option '--") + rule.name + "' given more than once.";
             return parsed;
         }
-        parsed.line.options[spec.name] =
-            spec.takesValue ? parser.value(name).toLatin1().toStdString() : "";
+        parsed.line.options[rule.name] =
+            rule.takesValue ? parser.value(name).toLatin1().toStdString() : "";
     }
     return parsed;
 }
 
 #else
 
-[[nodiscard]] const OptionSpec* FindOption(std::string_view name) {
-    for (const OptionSpec& option : kOptions)
+[[nodiscard]] const OptionRule* FindOption(std::string_view name) {
+    for (const OptionRule& option : kOptions)
         if (name == option.name) return &option;
     return nullptr;
 }
 
 ParsedCommandLine Parse(int argc, char** argv) {
     ParsedCommandLine parsed;
-    auto set = [&](const OptionSpec& spec, std::string value) {
-        if (spec.takesValue && parsed.line.Has(spec.name))
-            parsed.error = std::string("Option '--") + spec.name + "' given more than once.";
-        parsed.line.options[spec.name] = std::move(value);
+    auto set = [&](const OptionRule& rule, std::string value) {
+        if (rule.takesValue && parsed.line.Has(rule.name))
+            parsed.error = std::string("Option '--") + rule.name + "' given more than once.";
+        parsed.line.options[rule.name] = std::move(value);
     };
     bool optionsEnded = false;
     for (int i = 1; i < argc && parsed.error.empty(); ++i) {
@@ -97,18 +97,18 @@ ParsedCommandLine Parse(int argc, char** argv) {
             const std::size_t equals = arg.find('=');
             const std::string_view name =
                 arg.substr(2, equals == std::string_view::npos ? arg.npos : equals - 2);
-            const OptionSpec* spec = FindOption(name);
-            if (spec == nullptr) {
+            const OptionRule* rule = FindOption(name);
+            if (rule == nullptr) {
                 parsed.error = "Unknown option '" + std::string(name) + "'.";
-            } else if (!spec->takesValue) {
+            } else if (!rule->takesValue) {
                 if (equals != std::string_view::npos)
                     parsed.error = "Unexpected value after '--" + std::string(name) + "'.";
                 else
-                    set(*spec, "");
+                    set(*rule, "");
             } else if (equals != std::string_view::npos) {
-                set(*spec, std::string(arg.substr(equals + 1)));
+                set(*rule, std::string(arg.substr(equals + 1)));
             } else if (i + 1 < argc) {
-                set(*spec, argv[++i]);
+                set(*rule, argv[++i]);
             } else {
                 parsed.error = "Missing value after '--" + std::string(name) + "'.";
             }

@@ -22,7 +22,7 @@ struct Bits {
 };
 
 struct SlotField {
-    const char* name;
+    std::string_view name;
     bool quoted;
     std::function<std::string(const Document&, int, int)> read;  // UTF-8
     std::vector<Bits> bits;
@@ -30,39 +30,39 @@ struct SlotField {
 
 const std::vector<SlotField>& SlotFields() {
     static const std::vector<SlotField> fieldList{
-        {"name",
+        {fields::kName,
          true,
          [](const Document& d, int a, int s) { return LineText(d.GetSlotName(a, s)); },
          {{0, kNameSize, 0xFF}}},
-        {"comment",
+        {fields::kComment,
          true,
          [](const Document& d, int a, int s) { return LineText(d.GetSlotComment(a, s)); },
          {{kSlotComment, kCommentSize, 0xFF}}},
-        {"sound",
+        {fields::kSound,
          true,
          [](const Document& d, int a, int s) { return d.GetSoundText(a, s, false); },
          {{kSlotSoundType, 1, 0x03}, {kSlotBank, 1, 0x1F}, {kSlotSoundNumber, 1, 0xFF}}},
-        {"volume",
+        {fields::kVolume,
          false,
          [](const Document& d, int a, int s) { return std::to_string(GetVolume(d, a, s)); },
          {{kSlotVolume, 1, 0xFF}}},
-        {"transpose",
+        {fields::kTranspose,
          false,
          [](const Document& d, int a, int s) {
              return fields::SignedNumber(GetTranspose(d, a, s));
          },
          {{kSlotBank, 1, 0xE0}, {kSlotExtra, 1, 0xE0}}},
-        {"hold",
+        {fields::kHold,
          false,
          [](const Document& d, int a, int s) { return HoldSeconds(GetHoldCode(d, a, s)); },
          {{kSlotHold, 1, 0xFF}}},
-        {"color",
+        {fields::kColor,
          true,
          [](const Document& d, int a, int s) {
              return fields::ColorName(d.GetSlotColorIndex(a, s));
          },
          {{kSlotSoundType, 1, 0x3C}}},
-        {"size",
+        {fields::kSize,
          true,
          [](const Document& d, int a, int s) { return fields::SizeName(d.GetSlotFontSize(a, s)); },
          {{kSlotSoundType, 1, 0xC0}, {kSlotExtra, 1, 0x10}}},
@@ -119,7 +119,8 @@ std::vector<std::string> DiffSetLists(const Document& a, const Document& b) {
         const std::string before = LineText(a.GetListName(list));
         const std::string after = LineText(b.GetListName(list));
         const bool nameDiffers = before != after;
-        if (nameDiffers) lines.push_back(fields::ChangeLine(list, -1, "name", before, after, true));
+        if (nameDiffers)
+            lines.push_back(fields::ChangeLine(list, -1, fields::kName, before, after, true));
         std::vector<std::uint8_t> ignored(kSetListSize, 0);
         // The slots compare on their own below.
         std::fill(ignored.begin() + kSlotsOffset, ignored.begin() + kSetListTrailerOffset, 0xFF);

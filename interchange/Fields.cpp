@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "document/Document.h"
+#include "editing/TextTools.h"
 
 namespace velmar::fields {
 
@@ -12,15 +13,7 @@ namespace {
 constexpr std::array<std::string_view, 5> kSizeNames{"S", "XS", "M", "L", "XL"};
 
 [[nodiscard]] bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return true;
+    return AsciiLower(a) == AsciiLower(b);
 }
 
 }  // namespace

@@ -323,33 +323,34 @@ class Planner {
             case Field::ListName:
             case Field::Name:
             case Field::Comment:
-                change.line = fields::ChangeLine(a, s, field == Field::Comment ? "comment" : "name",
-                                                 LineText(before), LineText(change.text), true);
+                change.line = fields::ChangeLine(
+                    a, s, field == Field::Comment ? fields::kComment : fields::kName,
+                    LineText(before), LineText(change.text), true);
                 break;
             case Field::Volume:
-                change.line = Line(a, s, "volume", before, std::to_string(value), false);
+                change.line =
+                    fields::ChangeLine(a, s, fields::kVolume, before, std::to_string(value), false);
                 break;
             case Field::Transpose:
-                change.line = Line(a, s, "transpose", before, fields::SignedNumber(value), false);
+                change.line = fields::ChangeLine(a, s, fields::kTranspose, before,
+                                                 fields::SignedNumber(value), false);
                 break;
             case Field::Hold:
-                change.line = Line(a, s, "hold", before, HoldSeconds(value), false);
+                change.line =
+                    fields::ChangeLine(a, s, fields::kHold, before, HoldSeconds(value), false);
                 break;
             case Field::Color:
-                change.line = Line(a, s, "color", before, fields::ColorName(value), true);
+                change.line = fields::ChangeLine(a, s, fields::kColor, before,
+                                                 fields::ColorName(value), true);
                 break;
             case Field::Size:
-                change.line = Line(a, s, "size", before, fields::SizeName(value), true);
+                change.line =
+                    fields::ChangeLine(a, s, fields::kSize, before, fields::SizeName(value), true);
                 break;
             case Field::Sound:
                 break;  // the caller knows the new text
         }
         plan_.changes.push_back(std::move(change));
-    }
-
-    static std::string Line(int a, int s, std::string_view field, const std::string& before,
-                            const std::string& after, bool quoted) {
-        return fields::ChangeLine(a, s, field, before, after, quoted);
     }
 
     const Document& doc_;

@@ -1,7 +1,12 @@
 #pragma once
 
-#include <string>
+#include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "document/Layout.h"
 #include "tools/fixtures/PcgFixture.h"
 
 namespace velmar::testing {
@@ -32,6 +37,36 @@ inline fixtures::PcgImage OddImage(std::uint64_t seed = 1) {
     fixtures::PutSlotName(image, 1, 9, " padded ");
     fixtures::FixChecksum(image);
     return image;
+}
+
+// An export taken apart into its lines and put together again, for editing one slot's line.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+inline std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// Where set list a and slot s stand among the lines of an export: the file's line first, then
+// per set list its own line and one line per slot.
+inline std::size_t ListLine(int a) {
+    return 1 + static_cast<std::size_t>(a) * (kSlotCount + 1);
+}
+inline std::size_t SlotLine(int a, int s) {
+    return ListLine(a) + 1 + static_cast<std::size_t>(s);
+}
+
+// Replaces the first `from` in `text`; a test fails when there is none.
+inline void Replace(std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << text.substr(0, 200);
+    text.replace(at, from.size(), to);
 }
 
 }  // namespace velmar::testing

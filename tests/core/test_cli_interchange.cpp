@@ -34,29 +34,10 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path);
 }
 
-// The line of slot s of set list a in an export.
-std::string& ExportLine(std::vector<std::string>& lines, int a, int s) {
-    return lines[2 + static_cast<std::size_t>(a) * 129 + static_cast<std::size_t>(s)];
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::string Join(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
-void Replace(std::string& text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-}
+using testing::Join;
+using testing::Lines;
+using testing::Replace;
+using testing::SlotLine;
 
 class CliInterchange : public ::testing::Test {
   protected:
@@ -96,9 +77,9 @@ TEST_F(CliInterchange, ExportThenImportGivesTheSameFile) {
 TEST_F(CliInterchange, ImportPrintsWhatChangedAndDiffAgrees) {
     const std::string in = Write(testing::BlankImage(), "in.pcg");
     std::vector<std::string> lines = Lines(Cli("export " + in, dir_).out);
-    Replace(ExportLine(lines, 3, 12), "\"name\": \"\"", "\"name\": \"Intro 2\"");
-    Replace(ExportLine(lines, 3, 12), "\"volume\": 0,", "\"volume\": 90,");
-    Replace(ExportLine(lines, 3, 13), "\"comment\": \"\"", "\"comment\": \"Count\\tin\"");
+    Replace(lines[SlotLine(3, 12)], "\"name\": \"\"", "\"name\": \"Intro 2\"");
+    Replace(lines[SlotLine(3, 12)], "\"volume\": 0,", "\"volume\": 90,");
+    Replace(lines[SlotLine(3, 13)], "\"comment\": \"\"", "\"comment\": \"Count\\tin\"");
     WriteFile(dir_.File("edit.json"), Join(lines));
     const std::string out = dir_.File("out.pcg");
     const CliRun run = Cli("import " + in + " " + dir_.File("edit.json") + " " + out, dir_);
@@ -135,7 +116,7 @@ TEST_F(CliInterchange, WrongImportsWriteNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
         std::vector<std::string> edited = lines;
-        Replace(ExportLine(edited, 3, 12), c.from, c.to);
+        Replace(edited[SlotLine(3, 12)], c.from, c.to);
         const std::string json = dir_.File("bad.json");
         WriteFile(json, Join(edited));
         const CliRun run = Cli("import " + in + " " + json + " " + out, dir_);
@@ -147,7 +128,7 @@ TEST_F(CliInterchange, WrongImportsWriteNothing) {
     }
     // A name holding a chunk tag would make the file unreadable: refused like a wrong value.
     std::vector<std::string> tagged = lines;
-    Replace(ExportLine(tagged, 3, 12), "\"name\": \"\"", "\"name\": \"xSDB1\"");
+    Replace(tagged[SlotLine(3, 12)], "\"name\": \"\"", "\"name\": \"xSDB1\"");
     WriteFile(dir_.File("tag.json"), Join(tagged));
     const CliRun tag = Cli("import " + in + " " + dir_.File("tag.json") + " " + out, dir_);
     EXPECT_EQ(tag.code, 2);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,34 +14,12 @@
 namespace velmar {
 namespace {
 
+using testing::Join;
+using testing::Lines;
+using testing::ListLine;
 using testing::LoadOrDie;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::string Join(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
-// The index in the export's lines of set list a's first line and of slot s's line.
-std::size_t ListLine(int a) {
-    return 1 + static_cast<std::size_t>(a) * (kSlotCount + 1);
-}
-std::size_t SlotLine(int a, int s) {
-    return ListLine(a) + 1 + static_cast<std::size_t>(s);
-}
-
-void Replace(std::string& line, const std::string& from, const std::string& to) {
-    const std::size_t at = line.find(from);
-    ASSERT_NE(at, std::string::npos) << from << " in " << line;
-    line.replace(at, from.size(), to);
-}
+using testing::Replace;
+using testing::SlotLine;
 
 // The main promise: an export taken back unchanged changes no byte, whatever the file holds
 // (stored values beyond the editable ranges, control characters, zero bytes in names, TABs
