@@ -82,7 +82,7 @@ class Planner {
         return complete;
     }
 
-    // The array holds exactly `count` items whose "index" is their place.
+    // The array holds exactly `count` items.
     bool Items(const JsonValue& array, int count, int list, std::string_view field,
                const char* what) {
         if (!IsKind(array, Kind::Array, list, -1, field)) return false;
