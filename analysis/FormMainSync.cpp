@@ -20,6 +20,8 @@ void TFormMain::RegisterAnalysis() {
 
 void TFormMain::TimerSyncTimer() {
     if (!doc_.FileLoaded() || !(dockSync_->width() > 1 || umlautCheck_)) return;
+    // A command's question box may be open: its edit is not finished yet.
+    if (CommandRunning()) return;
     TSyncPanel& sync = Analysis().Sync();
     const QString name = editSlotName_->text();
     const QString comment = memoComment_->toPlainText();

@@ -180,7 +180,8 @@ TSyncPanel::TSyncPanel(TFormMain& form) : form_(form) {
     FillGrid({});
 
     connect(gridSync_, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        if (index.column() < kLabelColumn) GridSyncButtonClick(index.column(), index.row());
+        if (index.column() < kLabelColumn)
+            form_.RunCommand([&] { GridSyncButtonClick(index.column(), index.row()); });
     });
     connect(gridSync_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         GridSyncDblClickCell(index.row(), index.column());

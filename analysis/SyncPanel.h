@@ -50,7 +50,7 @@ class TSyncPanel : public QObject {
     [[nodiscard]] bool ThresholdChanged() const;
 
     // A click on a mark: copies the shown slot's name (column 0), comment (1) or sound (2) to
-    // the hit of that row; the mark turns green. The copies leave FileModified as it is.
+    // the hit of that row; the mark turns green.
     void GridSyncButtonClick(int column, int row);
     // A double click on a hit's label (column 3) shows that slot.
     void GridSyncDblClickCell(int row, int column);

@@ -155,8 +155,8 @@ LoadResult Document::LoadImage(std::vector<std::uint8_t> bytes, const std::strin
     // Bytes from memory come from no file; LoadFile stamps its own.
     stampPath_.clear();
     stamp_.reset();
-    fileModified_ = false;
     fileLoaded_ = true;
+    SetFileModified(false);
     result.items = ListItems();
     result.ok = true;
     return result;
@@ -187,8 +187,17 @@ std::span<const std::uint8_t> Document::Bytes(std::size_t pos, std::size_t count
 void Document::WriteBytes(std::size_t pos, std::span<const std::uint8_t> bytes) {
     if (pos > image_.size() || bytes.size() > image_.size() - pos)
         throw std::out_of_range("write beyond the image");
+    if (bytes.empty()) return;
     // memmove: callers may pass a span of the image itself.
-    if (!bytes.empty()) std::memmove(image_.data() + pos, bytes.data(), bytes.size());
+    std::memmove(image_.data() + pos, bytes.data(), bytes.size());
+    ++writeCount_;
+}
+
+void Document::SetFileModified(bool modified) {
+    if (!modified) cleanWriteCount_ = writeCount_;
+    if (fileModified_ == modified) return;
+    fileModified_ = modified;
+    if (listener_ != nullptr) listener_->FileModifiedChanged(modified);
 }
 
 void Document::WriteByte(std::size_t pos, std::uint8_t value) {

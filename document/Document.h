@@ -27,6 +27,8 @@ public:
     virtual void SlotColorWritten(int /*a*/, int /*s*/) {}
     // A comment write with the show-TAB-information flag replaced TABs by blanks.
     virtual void TabsReplaced() {}
+    // FileModified changed (an edit, a load, a save).
+    virtual void FileModifiedChanged(bool /*modified*/) {}
 };
 
 struct SlotColorEntry {
@@ -79,7 +81,7 @@ public:
     [[nodiscard]] bool HasImage() const { return !image_.empty(); }
     [[nodiscard]] bool FileLoaded() const { return fileLoaded_; }
     [[nodiscard]] bool FileModified() const { return fileModified_; }
-    void SetFileModified(bool modified) { fileModified_ = modified; }
+    void SetFileModified(bool modified);
     [[nodiscard]] const std::string& LoadedName() const { return loadedName_; }
     // Remembers the size and modification time of the file at `path`; a load from a file and
     // every save to the user's file take this stamp.
@@ -110,6 +112,14 @@ public:
     // The one write path into the image: every accessor and command writes through here.
     void WriteBytes(std::size_t pos, std::span<const std::uint8_t> bytes);
     void WriteByte(std::size_t pos, std::uint8_t value);
+    // How many writes the image has taken since it was loaded; an edit step compares the
+    // count before and after a command to tell whether the command wrote anything.
+    [[nodiscard]] std::uint64_t WriteCount() const { return writeCount_; }
+    // The write count when FileModified was last cleared (a load or a save).
+    [[nodiscard]] std::uint64_t CleanWriteCount() const { return cleanWriteCount_; }
+    // How many edit steps are open (document/EditStep.h); only the outermost one counts.
+    [[nodiscard]] int OpenSteps() const { return openSteps_; }
+    void SetOpenSteps(int count) { openSteps_ = count; }
 
     void SetListener(DocumentListener* listener) { listener_ = listener; }
     [[nodiscard]] DocumentListener* Listener() const { return listener_; }
@@ -149,6 +159,9 @@ private:
     std::size_t sdbPos_ = 0;
     bool fileLoaded_ = false;
     bool fileModified_ = false;
+    std::uint64_t writeCount_ = 0;
+    std::uint64_t cleanWriteCount_ = 0;
+    int openSteps_ = 0;
     std::string loadedName_;
     std::string stampPath_;
     std::optional<FileStamp> stamp_;

@@ -237,6 +237,13 @@ void MoveSetList(Document& doc, int s, int t) {
     for (int k = s; k < t; ++k) SwapList(doc, k, k + 1);
 }
 
+Question DropOverwriteQuestion(const Document& doc, int list, int t) {
+    const int last = kSlotCount - 1;
+    if (t != last || !ValidList(list)) return {};
+    if (doc.GetSlotName(list, last).empty() && doc.GetSlotComment(list, last).empty()) return {};
+    return {BoxKind::OkCancel, "Overwrite Slot 127?"};
+}
+
 std::string InsertDraggedSlot(Document& doc, EditState& state, int fromList, int fromSlot, int list,
                               int t, bool clearSource) {
     if (!ValidList(fromList) || !ValidSlot(fromSlot) || !ValidList(list) || !ValidSlot(t))

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "editing/EditTypes.h"
+
 // Dragging slots and set lists with the left mouse button in the two views. The drag runs on
 // the views' own mouse events: this class keeps the drag state and makes every decision of
 // the handlers; the window carries the decisions out (capture, timers, repaints, showing).
@@ -11,7 +13,6 @@
 namespace velmar {
 
 class Document;
-struct EditState;
 
 // DropListIndex while no set list switch is pending.
 inline constexpr int kNoDropList = 999;
@@ -166,6 +167,10 @@ class DragDrop {
 void MoveSlotInList(Document& doc, int list, int s, int t);
 // The same for whole set lists.
 void MoveSetList(Document& doc, int s, int t);
+
+// The question before a slot from another set list is dropped on row t of `list`: a drop on
+// the last row overwrites that slot, so a slot there that is in use is not given up unasked.
+[[nodiscard]] Question DropOverwriteQuestion(const Document& doc, int list, int t);
 
 // Puts a copy of slot `fromSlot` of set list `fromList` on row t of `list` (another set list),
 // the slots t..126 moving one row down over the empty slot 127; a drop on row 127 overwrites

@@ -61,7 +61,7 @@ void TFormMain::RegisterEditingCommands() {
     // A choice colours the selected slots, then the button, and closes the picker.
     connect(editing_->formColor, &TFormColor::ColorChosen, this, [this](int tag) {
         if (tag < 0 || tag >= static_cast<int>(kSlotColors.size())) return;
-        ChooseSlotColor(*this, tag);
+        RunCommand([this, tag] { ChooseSlotColor(*this, tag); });
         SetColorButton(QColor::fromRgb(kSlotColors[static_cast<std::size_t>(tag)].rgb));
         editing_->formColor->hide();
     });

@@ -6,11 +6,13 @@
 #include <QSet>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "document/Document.h"
+#include "editing/DragDrop.h"
 #include "mainwindow/SlotColumnLayout.h"
 
 class QAction;
@@ -77,6 +79,13 @@ class TFormMain : public QMainWindow, public DocumentListener {
     // The size button shown pressed: size code 0..4, or -1 when none is.
     [[nodiscard]] int PressedSizeCode() const;
 
+    // Runs one user command (a menu entry, key, button, drop, grid click, colour or size
+    // choice, typed name): the comment being edited reaches the image first, then the command
+    // runs as one edit step, so anything it writes marks the document modified. A command
+    // started from inside another runs within the outer one's step.
+    void RunCommand(const std::function<void()>& command);
+    [[nodiscard]] bool CommandRunning() const { return commandDepth_ > 0; }
+
     // --- Start-up and closing ---
     void TimerFirstStartTimer();
     bool OpenDocument();
@@ -110,6 +119,7 @@ class TFormMain : public QMainWindow, public DocumentListener {
     void SlotCommentWritten(bool umlautSeen) override;
     void SlotColorWritten(int a, int s) override;
     void TabsReplaced() override;
+    void FileModifiedChanged(bool modified) override;
 
     // --- Views: columns and size buttons ---
     void AdjustSlotColumns();
@@ -146,6 +156,8 @@ class TFormMain : public QMainWindow, public DocumentListener {
     void ComboSlotNrMouseDownDrag(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void ComboSlotNrMouseMove(Qt::MouseButtons buttons, QPoint pos);
     void ComboSlotNrMouseUp(QPoint pos, QPoint screenPos);
+    // The drop itself, once a release has been judged a move or an insert.
+    void DropSlot(SlotRelease release);
     void ComboListNrMouseDownDrag(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void ComboListNrMouseMove(Qt::MouseButtons buttons, QPoint pos);
     void ComboListNrMouseUp(QPoint pos, QPoint screenPos);
@@ -280,6 +292,11 @@ class TFormMain : public QMainWindow, public DocumentListener {
     void PressSizeButton(int code);
     void SetColorButton(QColor color);
     void SetCommentBackground(bool dark);
+    // "VELMAR - " and the document's name, with the unsaved-changes marker.
+    void ShowDocumentTitle();
+    // Writes the comment being edited and the image to `name` (or its autosave copy); shows
+    // the error box and gives false when that failed.
+    bool SaveTo(const QString& name, bool autosave);
 
     // The closing steps after the close query allowed it (FormMainStartup.cpp).
     void FormClose();
@@ -314,6 +331,7 @@ class TFormMain : public QMainWindow, public DocumentListener {
     QString shownCommentText_;       // and as the editor showed it then
     QString documentName_;  // the name of the document shown (EditFileName after a good load)
     bool firstStartDone_ = false;
+    int commandDepth_ = 0;
 
     // Controls.
     QWidget* panelMenu_ = nullptr;

@@ -1,5 +1,4 @@
-// The "Color" button and the colour picker's choice. A colour is no edit of the set list's
-// content: choosing one never sets the modified flag, though the next save writes it.
+// The "Color" button and the colour picker's choice.
 
 #include <QPushButton>
 

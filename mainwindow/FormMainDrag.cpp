@@ -11,6 +11,7 @@
 
 #include "document/Document.h"
 #include "editing/DragDrop.h"
+#include "editing/EditingViews.h"
 #include "editing/EditTypes.h"
 #include "mainwindow/DragDropUi.h"
 #include "mainwindow/FormMain.h"
@@ -225,9 +226,12 @@ void TFormMain::ComboSlotNrMouseUp(QPoint pos, QPoint screenPos) {
     if (release == SlotRelease::NoDrop) drag_->capture = DragDropUi::Capture::None;
     FinishDragRoles(*drag_, *comboSlotNr_, *comboListNr_);
     if (release == SlotRelease::NotDragging || release == SlotRelease::NoDrop) return;
-
-    MemoCommentExit();
     drag_->capture = DragDropUi::Capture::None;
+    RunCommand([&] { DropSlot(release); });
+}
+
+void TFormMain::DropSlot(SlotRelease release) {
+    const DragDrop& drag = drag_->drag;
     const int s = drag.state.DragSourceSlot;
     const int t = drag.state.DropTargetSlot;
     if (release == SlotRelease::ShowItem) {
@@ -239,6 +243,7 @@ void TFormMain::ComboSlotNrMouseUp(QPoint pos, QPoint screenPos) {
         comboSlotNr_->SetSelected(s, false);
         MoveSlotInList(doc_, currentSetList_, s, t);
     } else {
+        if (!Confirm(DropOverwriteQuestion(doc_, currentSetList_, t))) return;
         const bool clearSource = Ini().IniGetBool(QStringLiteral("DeleteDragSource"), false);
         const std::string error = InsertDraggedSlot(doc_, EditingState(), drag.state.DragFromList,
                                                     s, currentSetList_, t, clearSource);
@@ -318,14 +323,15 @@ void TFormMain::ComboListNrMouseUp(QPoint /*pos*/, QPoint screenPos) {
     }
     FinishDragRoles(*drag_, *comboSlotNr_, *comboListNr_);
     if (!drop) return;
-    const int s = drag.state.DragSourceListRow;
-    const int t = drag.state.DropTargetListRow;
-    MoveSetList(doc_, s, t);
-    for (int row = std::min(s, t); row <= std::max(s, t); ++row)
-        if (QListWidgetItem* item = comboListNr_->item(row))
-            item->setText(FromFileText(ItemText(row, doc_.GetListName(row))));
-    ShowSetList(t, true, true);
-    doc_.SetFileModified(true);
+    RunCommand([&] {
+        const int s = drag.state.DragSourceListRow;
+        const int t = drag.state.DropTargetListRow;
+        MoveSetList(doc_, s, t);
+        for (int row = std::min(s, t); row <= std::max(s, t); ++row)
+            if (QListWidgetItem* item = comboListNr_->item(row))
+                item->setText(FromFileText(ItemText(row, doc_.GetListName(row))));
+        ShowSetList(t, true, true);
+    });
 }
 
 // The slot has been held over the set list view long enough: show the set list under it, so

@@ -49,7 +49,8 @@ QAction* TFormMain::AddEntry(QMenu* menu, const QString& caption, const QKeySequ
     action->setShortcutContext(Qt::WidgetShortcut);
     action->setVisible(!hidden);
     action->setEnabled(!IsPending(handler));
-    connect(action, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
+    connect(action, &QAction::triggered, this,
+            [this, slot] { RunCommand([this, slot] { (this->*slot)(); }); });
     menu->addAction(action);
     actions_[handler].append(action);
     return action;
@@ -233,7 +234,7 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
             if (DispatchShortcut(widget, QKeySequence(combination))) return true;
             // "Exit" is the window's cancel button.
             if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-                ButtonExitClick();
+                RunCommand([this] { ButtonExitClick(); });
                 return true;
             }
         }
@@ -245,7 +246,7 @@ void TFormMain::ConnectSignals() {
     qApp->installEventFilter(this);
     auto button = [this](const char* name, void (TFormMain::*slot)()) {
         connect(Button(QLatin1String(name)), &QPushButton::clicked, this,
-                [this, slot] { (this->*slot)(); });
+                [this, slot] { RunCommand([this, slot] { (this->*slot)(); }); });
     };
     button("ButtonExit", &TFormMain::ButtonExitClick);
     button("ButtonOpen", &TFormMain::ButtonOpenClick);
@@ -281,13 +282,15 @@ void TFormMain::ConnectSignals() {
     connect(comboSlotNr_, &TListView::FocusEntered, this, &TFormMain::ComboSlotNrEnter);
     connect(comboSlotNr_, &TListView::FocusLeft, this, &TFormMain::ComboSlotNrExit);
     connect(comboSlotNr_, &TListView::DoubleClicked, this, [this] {
-        if (!IsPending(QStringLiteral("ComboSlotNrDblClick"))) ComboSlotNrDblClick();
+        if (!IsPending(QStringLiteral("ComboSlotNrDblClick")))
+            RunCommand([this] { ComboSlotNrDblClick(); });
     });
     connect(comboListNr_, &TListView::MouseDown, this, &TFormMain::ComboListNrMouseDown);
     connect(comboListNr_, &TListView::FocusEntered, this, &TFormMain::ComboListNrEnter);
     connect(comboListNr_, &TListView::FocusLeft, this, &TFormMain::ComboListNrExit);
     connect(comboListNr_, &TListView::DoubleClicked, this, [this] {
-        if (!IsPending(QStringLiteral("MenuRenameListClick"))) MenuRenameListClick();
+        if (!IsPending(QStringLiteral("MenuRenameListClick")))
+            RunCommand([this] { MenuRenameListClick(); });
     });
     // A click or a keyboard move that leaves the item index on another set list.
     connect(comboListNr_, &QListWidget::clicked, this, &TFormMain::ComboListNrClick);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidgetItem>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "mainwindow/CommentFormatter.h"
 #include "mainwindow/FormMain.h"
@@ -32,6 +33,14 @@ QString ThreeDigits(int i) {
 
 void SetFieldBackground(QLineEdit* field, const QColor& color) {
     field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(color.name()));
+}
+
+// Each TAB becomes a blank in its own character format.
+void ReplaceTabsInEditor(QTextEdit& editor) {
+    QTextDocument* text = editor.document();
+    for (QTextCursor found = text->find(QStringLiteral("\t")); !found.isNull();
+         found = text->find(QStringLiteral("\t"), found))
+        found.insertText(QStringLiteral(" "));
 }
 
 QString CommentToEditor(const std::string& bytes) {
@@ -161,8 +170,7 @@ void TFormMain::EditSlotNameChange() {
         editSlotName_->setText(stored);
         editSlotName_->setCursorPosition(cursor);
     }
-    doc_.SetFileModified(true);
-    doc_.SetSlotName(currentSetList_, currentSlot_, bytes);
+    RunCommand([&] { doc_.SetSlotName(currentSetList_, currentSlot_, bytes); });
 }
 
 void TFormMain::MemoCommentChange() {
@@ -175,7 +183,12 @@ void TFormMain::MemoCommentExit() {
 }
 
 void TFormMain::WriteEditorComment() {
-    doc_.SetSlotComment(currentSetList_, currentSlot_, EditorCommentBytes(), true);
+    const std::string bytes = EditorCommentBytes();
+    // The slot stores blanks for TABs; the editor shows them too before the write tells the
+    // user, so that a later write (the information box takes the focus) finds nothing to
+    // replace and does not tell it twice.
+    if (bytes.find('\t') != std::string::npos) ReplaceTabsInEditor(*memoComment_);
+    doc_.SetSlotComment(currentSetList_, currentSlot_, bytes, true);
     shownCommentBytes_ = doc_.GetSlotComment(currentSetList_, currentSlot_);
     shownCommentText_ = memoComment_->toPlainText();
 }

@@ -14,6 +14,7 @@
 #include "mainwindow/ItemRoles.h"
 #include "mainwindow/MainControls.h"
 #include "platform/FileText.h"
+#include "test_drag_support.h"
 #include "test_mainwindow_fixture.h"
 #include "tests/gui/support/ScriptedMessages.h"
 
@@ -21,52 +22,6 @@ using namespace velmar;
 using namespace velmar::testing;
 
 namespace {
-
-// One drag as the window system delivers it: every event after the press goes to the view
-// that was pressed, with the pointer's screen position.
-class Mouse {
-  public:
-    explicit Mouse(TestFormMain& form, std::int64_t& clock) : form_(form), clock_(clock) {}
-
-    void Press(TListView* view, QPoint local, Qt::KeyboardModifiers modifiers = {}) {
-        port_ = view->viewport();
-        Send(QEvent::MouseButtonPress, port_->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
-             modifiers);
-    }
-    void PressItem(TListView* view, int row) { Press(view, Center(view, row)); }
-    // Moves with the left button held; `ms` pass first.
-    void MoveTo(QPoint screen, int ms = 50) {
-        clock_ += ms;
-        Send(QEvent::MouseMove, screen, Qt::NoButton, Qt::LeftButton);
-    }
-    void MoveToItem(TListView* view, int row, int ms = 50) {
-        MoveTo(view->viewport()->mapToGlobal(Center(view, row)), ms);
-    }
-    void Release(QPoint screen, int ms = 50) {
-        clock_ += ms;
-        Send(QEvent::MouseButtonRelease, screen, Qt::LeftButton, Qt::NoButton);
-    }
-    void ReleaseOnItem(TListView* view, int row, int ms = 50) {
-        Release(view->viewport()->mapToGlobal(Center(view, row)), ms);
-    }
-
-    static QPoint Center(TListView* view, int row) {
-        return view->visualItemRect(view->item(row)).center();
-    }
-
-  private:
-    void Send(QEvent::Type type, QPoint screen, Qt::MouseButton button, Qt::MouseButtons buttons,
-              Qt::KeyboardModifiers modifiers = {}) {
-        QMouseEvent event(type, QPointF(port_->mapFromGlobal(screen)), QPointF(screen), button,
-                          buttons, modifiers);
-        QApplication::sendEvent(port_, &event);
-        QApplication::processEvents();  // the repaints that draw the drop line
-    }
-
-    TestFormMain& form_;
-    std::int64_t& clock_;
-    QWidget* port_ = nullptr;
-};
 
 QStringList SlotNames(const Document& doc, int list) {
     QStringList names;
@@ -273,17 +228,21 @@ void TestDrag::insertIntoOtherSetList_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("deleteSource");
     QTest::addColumn<QString>("slot127");
-    QTest::newRow("copy to row 4") << 4 << false << "";
-    QTest::newRow("move to row 4") << 4 << true << "";
-    QTest::newRow("same row number as the source") << 10 << false << "";
-    QTest::newRow("slot 127 in use") << 4 << true << "Encore";
-    QTest::newRow("row 127 overwrites") << 127 << false << "Encore";
+    QTest::addColumn<int>("overwrite");  // the answer to "Overwrite Slot 127?": -1 not asked
+    QTest::newRow("copy to row 4") << 4 << false << "" << -1;
+    QTest::newRow("move to row 4") << 4 << true << "" << -1;
+    QTest::newRow("same row number as the source") << 10 << false << "" << -1;
+    QTest::newRow("slot 127 in use") << 4 << true << "Encore" << -1;
+    QTest::newRow("row 127 when empty") << 127 << false << "" << -1;
+    QTest::newRow("row 127 in use, OK") << 127 << false << "Encore" << 1;
+    QTest::newRow("row 127 in use, Cancel") << 127 << true << "Encore" << 0;
 }
 
 void TestDrag::insertIntoOtherSetList() {
     QFETCH(int, row);
     QFETCH(bool, deleteSource);
     QFETCH(QString, slot127);
+    QFETCH(int, overwrite);
     fixtures::PcgImage image = image_;
     fixtures::PutSlotName(image, 8, 127, slot127.toStdString());
     fixtures::FixChecksum(image);
@@ -302,12 +261,19 @@ void TestDrag::insertIntoOtherSetList() {
     mouse.MoveTo(end);
     QVERIFY(form_->Drag().state.DropMarkDrawn);
     QVERIFY(slotView->item(row)->data(roles::kDropMark).toInt() != 0);
+    if (overwrite >= 0) boxes_->AnswerOkCancel(overwrite == 1);
     mouse.Release(end);
 
-    const bool refused = row != 127 && !slot127.isEmpty();
+    const bool refused = (row != 127 && !slot127.isEmpty()) || overwrite == 0;
+    if (overwrite >= 0) {
+        QCOMPARE(boxes_->Texts(ScriptedMessages::Kind::OkCancel),
+                 QStringList{"Overwrite Slot 127?"});
+        boxes_->ClearBoxes();
+    }
     if (refused) {
-        QCOMPARE(boxes_->Texts(ScriptedMessages::Kind::Error),
-                 QStringList{"No space for insert (Slot 127 must be empty)!"});
+        if (overwrite < 0)
+            QCOMPARE(boxes_->Texts(ScriptedMessages::Kind::Error),
+                     QStringList{"No space for insert (Slot 127 must be empty)!"});
         QCOMPARE(SlotNames(form_->Doc(), 8), target);
         QCOMPARE(SlotNames(form_->Doc(), 3), source);
         QVERIFY(!form_->Doc().FileModified());

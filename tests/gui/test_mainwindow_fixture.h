@@ -58,6 +58,13 @@ class MemorySettings {
     IniStore* previous_ = nullptr;
 };
 
+// The title as the title bar shows it: Qt's marker stands for an asterisk while modified.
+inline QString ShownTitle(const QWidget& window) {
+    QString title = window.windowTitle();
+    return title.replace(QLatin1String("[*]"),
+                         window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 // Raw bytes of a file.
 inline QByteArray ReadAll(const QString& path) {
     QFile file(path);

@@ -66,6 +66,13 @@ QList<Row> GridRows(TSyncPanel& sync) {
     return rows;
 }
 
+// A click on the mark of `column` in `row`, as the user gives it.
+void ClickMark(TSyncPanel& sync, int column, int row) {
+    QTableView* grid = sync.GridSync();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(row, column)).center());
+}
+
 // What the grid must show for the core's hits.
 QList<Row> Expected(const std::vector<SimilarHit>& hits) {
     QList<Row> rows;
@@ -250,13 +257,14 @@ void TestSync::copiesFromTheMarks() {
                                    doc.GetSoundText(0, 3, false)};
     const Row untouched = GridRows(sync)[0];
 
-    sync.GridSyncButtonClick(column, 1);
+    ClickMark(sync, column, 1);
     const std::string after[3] = {doc.GetSlotName(0, 3), doc.GetSlotComment(0, 3),
                                   doc.GetSoundText(0, 3, false)};
     const std::string current[3] = {doc.GetSlotName(2, 7), doc.GetSlotComment(2, 7),
                                     doc.GetSoundText(2, 7, false)};
     for (int f = 0; f < 3; ++f) QCOMPARE(after[f], f == column ? current[f] : before[f]);
-    QVERIFY(!doc.FileModified());
+    QVERIFY(doc.FileModified());
+    doc.SetFileModified(false);
     const Row row = GridRows(sync)[1];
     QCOMPARE(QList<QString>({row.name, row.comment, row.sound})[column], mark);
     QCOMPARE(row.label,
@@ -264,9 +272,10 @@ void TestSync::copiesFromTheMarks() {
     QCOMPARE(GridRows(sync)[0], untouched);
 
     // A copy into the set list shown: its slot view line follows.
-    sync.GridSyncButtonClick(0, 0);
+    ClickMark(sync, 0, 0);
     QCOMPARE(form->ComboSlotNr()->item(30)->text(), QString("030 Pad 1"));
-    QVERIFY(!doc.FileModified());
+    QVERIFY(doc.FileModified());
+    doc.SetFileModified(false);
     QVERIFY(boxes.Boxes().isEmpty());
 }
 

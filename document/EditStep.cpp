@@ -1,0 +1,28 @@
+#include "document/EditStep.h"
+
+#include <algorithm>
+
+#include "document/Document.h"
+
+namespace velmar {
+
+EditStep::EditStep(Document& doc)
+    : doc_(doc), startCount_(doc.WriteCount()), outermost_(doc.OpenSteps() == 0) {
+    doc_.SetOpenSteps(doc_.OpenSteps() + 1);
+}
+
+EditStep::~EditStep() {
+    Close();
+}
+
+bool EditStep::Close() {
+    if (!open_) return false;
+    open_ = false;
+    doc_.SetOpenSteps(doc_.OpenSteps() - 1);
+    if (!outermost_) return false;
+    const bool wrote = doc_.WriteCount() > std::max(startCount_, doc_.CleanWriteCount());
+    if (wrote) doc_.SetFileModified(true);
+    return wrote;
+}
+
+}  // namespace velmar
