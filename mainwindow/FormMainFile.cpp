@@ -43,22 +43,29 @@ void TFormMain::ButtonOpenClick() {
 }
 
 bool TFormMain::SaveFile(bool autosave) {
+    if (!SaveTo(FileName(), autosave)) return false;
+    ShowDocumentTitle();
+    return true;
+}
+
+bool TFormMain::SaveTo(const QString& name, bool autosave) {
     // Nothing to write before a file has been loaded.
     if (!HasDocument()) return false;
+    // Another program's changes are not overwritten unasked; No counts as a failed save.
+    if (!autosave && doc_.ChangedOnDisk(name.toStdString()) &&
+        !AskYesNo(name + QStringLiteral(" was changed by another program since it was loaded. "
+                                        "Overwrite it?")))
+        return false;
     WaitCursor wait;
     WriteEditorComment();
-    const std::string name = FileName().toStdString();
-    const std::string target = autosave ? AutosavePath(name) : name;
-    const bool wasModified = doc_.FileModified();
+    const std::string file = name.toStdString();
+    const std::string target = autosave ? AutosavePath(file) : file;
     const SaveResult result = SaveDocument(doc_, target, autosave);
     if (!result.ok) {
         wait.Release();
         ShowError(QString::fromStdString(result.error));
         return false;
     }
-    // The autosave copy is not the user's file: its changes are still unsaved.
-    if (autosave) doc_.SetFileModified(wasModified);
-    setWindowTitle(QStringLiteral("VELMAR - ") + FileName());
     return true;
 }
 
@@ -74,11 +81,13 @@ void TFormMain::ButtonSaveAsClick() {
         wait.Release();
         chosen = Dialogs().SaveFileName(PcgDialog(QStringLiteral("Save As"), FileName()));
     }
-    if (!chosen) return;
+    if (!chosen || chosen->isEmpty()) return;
+    // Until the file is written the document keeps its name: a failed Save As must not leave
+    // later saves, the prompts and the remembered file pointing at a file that does not exist.
+    if (!SaveTo(*chosen, false)) return;
     editFileName_->setText(*chosen);
-    if (chosen->isEmpty()) return;
     documentName_ = *chosen;
-    SaveFile(false);
+    ShowDocumentTitle();
 }
 
 void TFormMain::ButtonExitClick() {
@@ -106,6 +115,9 @@ bool TFormMain::FormCloseQuery() {
 }
 
 void TFormMain::TimerAutoSaveTimer() {
+    // Never in the middle of a command (a question box of it may be open): the next tick
+    // writes the copy.
+    if (CommandRunning()) return;
     if (doc_.FileLoaded() && Ini().IniGetBool(QStringLiteral("AutoSave"), false)) SaveFile(true);
 }
 

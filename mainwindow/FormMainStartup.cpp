@@ -75,8 +75,11 @@ void TFormMain::FormCreate(const QStringList& arguments) {
     // 8. The file to open: the last one when "AutoOpenFile" is on, the first argument always.
     if (!ini.IniGetBool(QStringLiteral("AutoOpenFile"), true)) editFileName_->clear();
     if (!arguments.isEmpty()) editFileName_->setText(arguments.first());
-    if (!editFileName_->text().isEmpty() && !QFileInfo(editFileName_->text()).isFile())
-        editFileName_->clear();
+    if (!editFileName_->text().isEmpty()) {
+        // Remembered as an absolute path, so the next start finds it from any folder.
+        const QFileInfo file(editFileName_->text());
+        editFileName_->setText(file.isFile() ? file.absoluteFilePath() : QString());
+    }
 
     // 9. The about window, until its "Donate" button has been pressed once.
     if (!ini.IniGetBool(QStringLiteral("DonationPressed1.0.4"), false)) RunAboutWindow(nullptr);
@@ -120,7 +123,7 @@ bool TFormMain::OpenDocument() {
 
     Ini().IniSetAndStore(QStringLiteral("FileName"), name);
     EnsureSixteenRows();
-    setWindowTitle(QStringLiteral("VELMAR - ") + name);
+    ShowDocumentTitle();
     SetDocumentControlsEnabled(true);
     return true;
 }

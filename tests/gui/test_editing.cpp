@@ -33,6 +33,7 @@ class TestEditing : public QObject {
     void setListCopyPasteAndFallback();
     void setListCutAndClear();
     void shortSetListClipboardRefused();
+    void secondCopyOfTheProgramPastesTheCopiedSetList();
     void renameSetListAndSlot();
     void conversions_data();
     void conversions();
@@ -59,8 +60,14 @@ void TestEditing::initTestCase() {
     fixtures::PutListName(image, 126, "Named 126");
     fixtures::PutSlotName(image, 4, 126, "Not empty");
     fixtures::PutListName(image, 6, "Gig A");
-    fixtures::PutListName(image, 7, "");
-    fixtures::PutListName(image, 127, "");
+    // Set lists 7 and 127 are empty: no name, no slot name, no comment.
+    for (int a : {7, 127}) {
+        fixtures::PutListName(image, a, "");
+        for (int s = 0; s < kSlotCount; ++s) {
+            fixtures::PutSlotName(image, a, s, "");
+            fixtures::PutSlotComment(image, a, s, "");
+        }
+    }
     fixtures::PutSlotName(image, 8, 0, "Grand piano \xE4");
     fixtures::PutSlotName(image, 8, 1, "STRINGS and BRASS");
     fixtures::PutSlotName(image, 8, 2, "e-piano");
@@ -328,7 +335,7 @@ void TestEditing::setListCopyPasteAndFallback() {
     QCOMPARE(QFileInfo(ListClipFile()).size(), 73284);
     QCOMPARE(form->EditingState().clipboardKind, ClipboardKind::SetList);
 
-    // Onto an unnamed set list without a question; onto a named one after "Overwrite".
+    // Onto an empty set list without a question; onto any other after "Overwrite".
     form->ShowSetList(7, true, true);
     form->Button("ButtonPick")->click();
     PressKey(lists, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
@@ -343,7 +350,7 @@ void TestEditing::setListCopyPasteAndFallback() {
     PressKey(lists, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(FromFileText(form->Doc().GetListName(2)), name2);
 
-    // Insert needs a nameless set list 127; several selected set lists cannot be copied.
+    // Insert needs an empty set list 127; several selected set lists cannot be copied.
     form->ShowSetList(10, true, true);
     const QString name10 = FromFileText(form->Doc().GetListName(10));
     PressKey(lists, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
@@ -413,6 +420,26 @@ void TestEditing::shortSetListClipboardRefused() {
     QVERIFY(form->Doc().GetListName(7).empty());
     QCOMPARE(SlotName(*form, 7, 127), slot);
     QVERIFY(!form->Doc().FileModified());
+}
+
+void TestEditing::secondCopyOfTheProgramPastesTheCopiedSetList() {
+    MemorySettings settings;
+    ScriptedMessages boxes;
+    auto first = StartWindow({file_});
+    first->ShowSetList(6, true, true);
+    SelectOnly(first->ComboListNr(), {6});
+    PressKey(first->ComboListNr(), Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    first.reset();
+
+    // Another running copy has copied nothing itself: the newer clipboard file tells the kind.
+    auto second = StartWindow({file_});
+    second->ShowSetList(7, true, true);
+    PressKey(second->ComboListNr(), Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+    QVERIFY(boxes.Boxes().isEmpty());
+    QCOMPARE(FromFileText(second->Doc().GetListName(7)), "Gig A");
+    QCOMPARE(SlotName(*second, 7, 64), SlotName(*second, 6, 64));
+    QCOMPARE(SlotName(*second, 7, 0), SlotName(*second, 6, 0));
+    second->Doc().SetFileModified(false);
 }
 
 void TestEditing::renameSetListAndSlot() {

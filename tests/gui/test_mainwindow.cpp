@@ -103,7 +103,7 @@ void TestMainWindow::startUpChoosesFile() {
     QCOMPARE(form->aboutOwner, nullptr);
     QCOMPARE(form->Doc().FileLoaded(), opened);
     QCOMPARE(form->ComboListNr()->count(), opened ? 128 : 0);
-    QCOMPARE(form->windowTitle(), opened ? "VELMAR - " + file_ : QString("VELMAR 1.0.4"));
+    QCOMPARE(ShownTitle(*form), opened ? "VELMAR - " + file_ : QString("VELMAR 1.0.4"));
     QCOMPARE(form->Button("ButtonSave")->isEnabled(), opened);
     QCOMPARE(form->Button("ButtonXL")->isEnabled(), opened);
     QCOMPARE(form->ComboSlotNr()->isEnabled(), opened);
@@ -156,6 +156,7 @@ void TestMainWindow::firstStartRestoresListAndSlot() {
     QFETCH(QString, slot);
     QFETCH(int, shownList);
     QFETCH(int, shownSlot);
+    ScriptedMessages boxes;  // a value out of range is reported
     MemorySettings settings;
     settings.Put("LastSetList", list);
     settings.Put("LastSlot", slot);

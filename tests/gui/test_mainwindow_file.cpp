@@ -37,10 +37,13 @@ class TestMainWindowFile : public QObject {
     void noPromptWithoutChanges();
     void saveAsChangesTitleAndNextTarget();
     void failedSaveKeepsWindowOpen();
+    void fileChangedByAnotherProgram_data();
+    void fileChangedByAnotherProgram();
     void autosaveWritesCopyAndKeepsFlag();
     void tabsInCommentAreReportedOnSave();
     void failedOpenKeepsDocumentShown();
     void failedFirstOpenLeavesNoDocument();
+    void relativePathIsRememberedAbsolute();
     void grabWindowWithDemoFile();
 
   private:
@@ -157,7 +160,7 @@ void TestMainWindowFile::saveAsChangesTitleAndNextTarget() {
     QCOMPARE(dialogs.ShownDialogs().size(), 1);
     QVERIFY(dialogs.ShownDialogs().first().save);
     QCOMPARE(dialogs.ShownDialogs().first().request.initialPath, file_);
-    QCOMPARE(form->windowTitle(), "VELMAR - " + renamed);
+    QCOMPARE(ShownTitle(*form), "VELMAR - " + renamed);
     QCOMPARE(SlotNameIn(renamed, 0, 4), std::string("After"));
     QCOMPARE(SlotNameIn(file_, 0, 4), std::string("Before"));
     QVERIFY(!form->Doc().FileModified());
@@ -181,11 +184,16 @@ void TestMainWindowFile::failedSaveKeepsWindowOpen() {
     dialogs.Answer(unwritable);
     form->ButtonSaveAsClick();
     QCOMPARE(boxes.Texts(ScriptedMessages::Kind::Error),
-             QStringList{"Error 010: Cannot write file!"});
+             QStringList{"Error 010: Cannot write file!\nNo such file or directory"});
     QVERIFY(form->Doc().FileModified());
-    QCOMPARE(form->windowTitle(), "VELMAR - " + file_);
+    // The document keeps its name: title, next save and remembered file.
+    QCOMPARE(ShownTitle(*form), "VELMAR - " + file_ + "*");
+    QCOMPARE(form->FileName(), file_);
 
-    // Exit and the close box, answered Yes: the save fails again and nothing is lost.
+    // Exit and the close box, answered Yes, while the file is read-only: the save is refused
+    // and nothing is lost.
+    const QByteArray original = ReadAll(file_);
+    QVERIFY(QFile::setPermissions(file_, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     boxes.AnswerYesNoCancel(kAnswerYes);
     form->Button("ButtonExit")->click();
     QVERIFY(form->isVisible());
@@ -194,6 +202,46 @@ void TestMainWindowFile::failedSaveKeepsWindowOpen() {
     QVERIFY(!form->close());
     QVERIFY(form->Doc().FileModified());
     QCOMPARE(boxes.Texts(ScriptedMessages::Kind::Error).size(), 3);
+    QVERIFY(boxes.Texts(ScriptedMessages::Kind::Error).last().startsWith(
+        "Error 010: Cannot write file!\n"));
+    QCOMPARE(ReadAll(file_), original);
+    boxes.AnswerYesNoCancel(kAnswerNo);
+    QVERIFY(form->close());
+    QVERIFY(settings.Stored("Filename") == file_);
+}
+
+void TestMainWindowFile::fileChangedByAnotherProgram_data() {
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("Yes overwrites") << true;
+    QTest::newRow("No keeps the other program's file") << false;
+}
+
+void TestMainWindowFile::fileChangedByAnotherProgram() {
+    QFETCH(bool, overwrite);
+    MemorySettings settings;
+    ScriptedMessages boxes;
+    auto form = StartModified();
+    // Another program rewrites the file after the load.
+    QFile other(file_);
+    QVERIFY(other.open(QIODevice::Append));
+    QVERIFY(other.write("x") == 1);
+    other.close();
+    const QByteArray theirs = ReadAll(file_);
+
+    boxes.AnswerYesNo(overwrite);
+    PressKey(form->ComboSlotNr(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(boxes.Texts(ScriptedMessages::Kind::YesNo),
+             QStringList{file_ + " was changed by another program since it was loaded. "
+                                 "Overwrite it?"});
+    QCOMPARE(form->Doc().FileModified(), !overwrite);
+    if (overwrite) {
+        QCOMPARE(SlotNameIn(file_, 0, 4), std::string("After"));
+        return;
+    }
+    QCOMPARE(ReadAll(file_), theirs);
+    // Closing with Yes asks again; No there too keeps the window open.
+    boxes.AnswerYesNoCancel(kAnswerYes).AnswerYesNo(false);
+    QVERIFY(!form->close());
     boxes.AnswerYesNoCancel(kAnswerNo);
     QVERIFY(form->close());
 }
@@ -216,7 +264,7 @@ void TestMainWindowFile::autosaveWritesCopyAndKeepsFlag() {
     QCOMPARE(SlotNameIn(copy, 0, 4), std::string("After"));
     QCOMPARE(SlotNameIn(file_, 0, 4), std::string("Before"));
     QVERIFY(form->Doc().FileModified());
-    QCOMPARE(form->windowTitle(), "VELMAR - " + file_);
+    QCOMPARE(ShownTitle(*form), "VELMAR - " + file_ + "*");
     boxes.AnswerYesNoCancel(kAnswerNo);  // the changes are still unsaved at exit
     QVERIFY(form->close());
     qputenv("TEMP", tempBefore);
@@ -250,7 +298,7 @@ void TestMainWindowFile::failedOpenKeepsDocumentShown() {
     QCOMPARE(boxes.Texts(ScriptedMessages::Kind::Error).size(), 1);
     QVERIFY(form->Doc().HasImage());
     QCOMPARE(form->FileName(), file_);
-    QCOMPARE(form->windowTitle(), "VELMAR - " + file_);
+    QCOMPARE(ShownTitle(*form), "VELMAR - " + file_);
     QCOMPARE(form->ComboListNr()->count(), 128);
     QCOMPARE(form->ComboSlotNr()->count(), 128);
     QCOMPARE(form->CurrentSetList(), 5);
@@ -273,12 +321,25 @@ void TestMainWindowFile::failedFirstOpenLeavesNoDocument() {
     QCOMPARE(boxes.Texts(ScriptedMessages::Kind::Error).size(), 1);
     QVERIFY(!form->Doc().HasImage());
     QVERIFY(form->FileName().isEmpty());
-    QCOMPARE(form->windowTitle(), QString("VELMAR 1.0.4"));
+    QCOMPARE(ShownTitle(*form), QString("VELMAR 1.0.4"));
     QCOMPARE(form->ComboListNr()->count(), 0);
     QVERIFY(!form->Button("ButtonSave")->isEnabled());
     QVERIFY(form->close());
     QCOMPARE(settings.Stored("Filename"), QString());
     QCOMPARE(settings.Stored("LastSetList"), QString("0"));
+}
+
+void TestMainWindowFile::relativePathIsRememberedAbsolute() {
+    MemorySettings settings;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_->path()));
+    auto form = StartWindow({"live.pcg"});
+    QVERIFY(QDir::setCurrent(before));
+    QVERIFY(form->Doc().FileLoaded());
+    QCOMPARE(form->FileName(), file_);
+    QCOMPARE(ShownTitle(*form), "VELMAR - " + file_);
+    QVERIFY(form->close());
+    QCOMPARE(settings.Stored("Filename"), file_);
 }
 
 void TestMainWindowFile::grabWindowWithDemoFile() {
