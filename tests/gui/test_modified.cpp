@@ -165,6 +165,22 @@ const std::vector<Case>& Cases() {
              PressKey(k.form.ComboSlotNr(), Qt::Key_T, Qt::ControlModifier);
              QCOMPARE(k.form.Doc().GetSlotComment(9, 3).substr(0, 5), std::string("typed"));
          }},
+        {"Cut in the name field (Ctrl+X)", true,
+         [](Kit& k) {
+             FakeClipboard clipboard;
+             k.form.EditSlotName()->setFocus();
+             k.form.EditSlotName()->selectAll();
+             PressKey(k.form.EditSlotName(), Qt::Key_X, Qt::ControlModifier);
+             QCOMPARE(clipboard.Text(), QStringLiteral("pad 10"));
+         }},
+        {"Paste into the comment (Ctrl+V), then Next (F8)", true,
+         [](Kit& k) {
+             FakeClipboard clipboard;
+             clipboard.SetText(QStringLiteral("pasted"));
+             PressKey(k.form.MemoComment(), Qt::Key_V, Qt::ControlModifier);
+             PressKey(k.form.ComboSlotNr(), Qt::Key_F8);
+             QVERIFY(k.form.Doc().GetSlotComment(4, 10).find("pasted") != std::string::npos);
+         }},
         {"Copy (Ctrl+C)", false,
          [](Kit& k) { PressKey(k.form.ComboSlotNr(), Qt::Key_C, Qt::ControlModifier); }},
         {"Next slot (F8)", false, [](Kit& k) { PressKey(k.form.ComboSlotNr(), Qt::Key_F8); }},
