@@ -1,7 +1,7 @@
 #include "cli/SoundOrder.h"
 
 #if defined(VELMAR_LOCALE_COLLATION)
-#include "analysis/SoundCollation.h"
+#include "analysis/window/SoundCollation.h"
 #endif
 
 namespace velmar::cli {

@@ -26,33 +26,29 @@ bool ShiftOrCtrl(Qt::KeyboardModifiers modifiers) {
 
 void TFormMain::MenuPrevSlotClick() {
     if (!HasDocument()) return;
-    const int index = comboSlotNr_->ItemIndex();
-    if (index > 0 && comboSlotNr_->IsSelected(index)) {
-        MemoCommentExit();  // the comment typed so far must not be lost
+    const int index = w_.comboSlotNr->ItemIndex();
+    if (index > 0 && w_.comboSlotNr->IsSelected(index)) {
         ShowSlot(index - 1, true);
     }
 }
 
 void TFormMain::MenuNextSlotClick() {
     if (!HasDocument()) return;
-    const int index = comboSlotNr_->ItemIndex();
+    const int index = w_.comboSlotNr->ItemIndex();
     if (index < kSlotCount - 1) {
-        MemoCommentExit();
         ShowSlot(index + 1, true);
     }
 }
 
 void TFormMain::MenuPrevListClick() {
     if (!HasDocument()) return;
-    MemoCommentExit();
-    const int index = comboListNr_->ItemIndex();
+    const int index = w_.comboListNr->ItemIndex();
     if (index > 0) ShowSetList(index - 1, true, true);
 }
 
 void TFormMain::MenuNextListClick() {
     if (!HasDocument()) return;
-    MemoCommentExit();
-    const int index = comboListNr_->ItemIndex();
+    const int index = w_.comboListNr->ItemIndex();
     if (index < kSetListCount - 1) ShowSetList(index + 1, true, true);
 }
 
@@ -60,44 +56,42 @@ void TFormMain::MenuNextListClick() {
 
 void TFormMain::MenuLastSelectedClick() {
     if (!HasDocument()) return;
-    MemoCommentExit();
     int target = 0;
     if (abToggle_) {
-        comboSlotNr_->SetSelected(abSlotB_, false);
+        w_.comboSlotNr->SetSelected(abSlotB_, false);
         if (abListA_ != currentSetList_) ShowSetList(abListA_, false, true);
         target = abSlotA_;
     } else {
-        comboSlotNr_->SetSelected(abSlotA_, false);
+        w_.comboSlotNr->SetSelected(abSlotA_, false);
         if (abListB_ != currentSetList_) ShowSetList(abListB_, false, true);
         target = abSlotB_;
     }
     ShowSlot(target, false);
-    comboSlotNr_->SetSelected(target, true);
+    w_.comboSlotNr->SetSelected(target, true);
 }
 
 void TFormMain::MenuLastSelectedListClick() {
     if (!HasDocument()) return;
-    MemoCommentExit();
     ShowSetList(lastListToggle_ ? lastListA_ : lastListB_, true, true);
 }
 
 // --- Selection and focus ---
 
 void TFormMain::MenuSelectAllClick() {
-    if (memoComment_->hasFocus())
-        memoComment_->selectAll();
-    else if (editSlotName_->hasFocus())
-        editSlotName_->selectAll();
-    else if (comboSlotNr_->hasFocus() && HasDocument())
-        comboSlotNr_->selectAll();
+    if (w_.memoComment->hasFocus())
+        w_.memoComment->selectAll();
+    else if (w_.editSlotName->hasFocus())
+        w_.editSlotName->selectAll();
+    else if (w_.comboSlotNr->hasFocus() && HasDocument())
+        w_.comboSlotNr->selectAll();
 }
 
 void TFormMain::MenuFocusNameClick() {
-    editSlotName_->setFocus(Qt::ShortcutFocusReason);
+    w_.editSlotName->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TFormMain::MenuFocusCommentClick() {
-    memoComment_->setFocus(Qt::ShortcutFocusReason);
+    w_.memoComment->setFocus(Qt::ShortcutFocusReason);
 }
 
 // --- Mouse and keys in the views ---
@@ -105,25 +99,25 @@ void TFormMain::MenuFocusCommentClick() {
 void TFormMain::ComboSlotNrMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     if (button != Qt::LeftButton || !HasDocument()) return;
     // The view has already moved its item index to the slot under the pointer.
-    if (!ShiftOrCtrl(modifiers)) ShowSlot(comboSlotNr_->ItemIndex(), true);
+    if (!ShiftOrCtrl(modifiers)) ShowSlot(w_.comboSlotNr->ItemIndex(), true);
 }
 
 void TFormMain::ComboSlotNrKeyUp(int key, Qt::KeyboardModifiers modifiers) {
     if (!HasDocument()) return;
-    if (key == Qt::Key_Delete && !IsPending(QStringLiteral("MenuCutClick"))) MenuCutClick();
-    const int index = comboSlotNr_->ItemIndex();
+    if (key == Qt::Key_Delete) RunCommand(QStringLiteral("Cut"), [this] { MenuCutClick(); });
+    const int index = w_.comboSlotNr->ItemIndex();
     if (!ShiftOrCtrl(modifiers) && index >= 0 && index != currentSlot_) ShowSlot(index, false);
 }
 
 void TFormMain::ComboListNrMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     if (button != Qt::LeftButton || !HasDocument()) return;
-    const int index = comboListNr_->ItemIndex();
+    const int index = w_.comboListNr->ItemIndex();
     if (!ShiftOrCtrl(modifiers) && index >= 0) ShowSetList(index, true, false);
 }
 
 void TFormMain::ComboListNrClick() {
     if (!HasDocument()) return;
-    const int index = comboListNr_->ItemIndex();
+    const int index = w_.comboListNr->ItemIndex();
     if (index >= 0 && index != currentSetList_) ShowSetList(index, true, true);
 }
 
@@ -134,43 +128,43 @@ void TFormMain::RepaintSelectedItems(TListView* view) {
 }
 
 void TFormMain::ComboSlotNrEnter() {
-    RepaintSelectedItems(comboSlotNr_);
+    RepaintSelectedItems(w_.comboSlotNr);
 }
 void TFormMain::ComboSlotNrExit() {
-    RepaintSelectedItems(comboSlotNr_);
+    RepaintSelectedItems(w_.comboSlotNr);
 }
 void TFormMain::ComboListNrEnter() {
-    RepaintSelectedItems(comboListNr_);
+    RepaintSelectedItems(w_.comboListNr);
 }
 void TFormMain::ComboListNrExit() {
-    RepaintSelectedItems(comboListNr_);
+    RepaintSelectedItems(w_.comboListNr);
 }
 
 // --- Columns of the slot view ---
 
 void TFormMain::AdjustSlotColumns() {
     if (columns_.ColumnCount() == 0) return;
-    ApplySlotColumns(*comboSlotNr_, columns_, editNumCols_->value());
+    ApplySlotColumns(*w_.comboSlotNr, columns_, w_.editNumCols->value());
 }
 
 void TFormMain::EditNumColsChange() {
     bool ok = false;
-    const int setting = editNumCols_->text().toInt(&ok);
+    const int setting = w_.editNumCols->text().toInt(&ok);
     // A field being retyped (empty) keeps the count it had.
-    if (!ok || comboSlotNr_->height() == 0) return;
-    columns_.OnColumnsChanged(setting, comboSlotNr_->height(), ItemPainter::kItemHeight);
+    if (!ok || w_.comboSlotNr->height() == 0) return;
+    columns_.OnColumnsChanged(setting, w_.comboSlotNr->height(), ItemPainter::kItemHeight);
     AdjustSlotColumns();
     EnsureSixteenRows();
 }
 
 void TFormMain::FormResize() {
-    if (panelTool_ == nullptr || comboSlotNr_ == nullptr) return;
-    const int barWidth = panelMenu_->width();
-    const int colorRight = buttonColor_->x() + buttonColor_->width();
+    if (w_.panelTool == nullptr || w_.comboSlotNr == nullptr) return;
+    const int barWidth = w_.panelMenu->width();
+    const int colorRight = w_.buttonColor->x() + w_.buttonColor->width();
     const int toolLeft =
-        colorRight + 100 < barWidth ? barWidth - panelTool_->width() - 5 : colorRight + 10;
-    panelTool_->move(toolLeft, panelTool_->y());
-    columns_.OnResize(editNumCols_->value(), comboSlotNr_->height(), ItemPainter::kItemHeight);
+        colorRight + 100 < barWidth ? barWidth - w_.panelTool->width() - 5 : colorRight + 10;
+    w_.panelTool->move(toolLeft, w_.panelTool->y());
+    columns_.OnResize(w_.editNumCols->value(), w_.comboSlotNr->height(), ItemPainter::kItemHeight);
     AdjustSlotColumns();
 }
 
@@ -178,13 +172,12 @@ void TFormMain::FormResize() {
 
 void TFormMain::SizeButtonClick(int code) {
     if (!HasDocument()) return;
-    MemoCommentExit();
     for (int s = 0; s < kSlotCount; ++s) {
-        if (!comboSlotNr_->IsSelected(s)) continue;
+        if (!w_.comboSlotNr->IsSelected(s)) continue;
         doc_.SetSlotFontSize(currentSetList_, s, code);
-        comboSlotNr_->item(s)->setData(roles::kSizeCode, code);
+        w_.comboSlotNr->item(s)->setData(roles::kSizeCode, code);
     }
-    ShowSlot(comboSlotNr_->ItemIndex(), false);
+    ShowSlot(w_.comboSlotNr->ItemIndex(), false);
     PressSizeButton(code);
 }
 

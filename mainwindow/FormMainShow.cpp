@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+#include "analysis/window/SyncPanel.h"
+#include "mainwindow/ColorPicker.h"
 #include "mainwindow/CommentFormatter.h"
 #include "mainwindow/FormMain.h"
 #include "mainwindow/ItemRoles.h"
@@ -52,8 +54,8 @@ QString CommentToEditor(const std::string& bytes) {
 
 }  // namespace
 
-std::string TFormMain::EditorCommentBytes() const {
-    const QString text = memoComment_->toPlainText();
+std::string TFormMain::TypedCommentBytes() const {
+    const QString text = w_.memoComment->toPlainText();
     // An unedited comment goes back byte for byte, whatever its line breaks were.
     if (text == shownCommentText_) return shownCommentBytes_;
     QString crlf = text;
@@ -64,37 +66,37 @@ std::string TFormMain::EditorCommentBytes() const {
 void TFormMain::ShowSetList(int list, bool showItsSlot, bool deselectPrevious) {
     WaitCursor wait;
     if (deselectPrevious && list != currentSetList_)
-        comboListNr_->SetSelected(currentSetList_, false);
+        w_.comboListNr->SetSelected(currentSetList_, false);
     if (lastListToggle_)
         lastListA_ = list;
     else
         lastListB_ = list;
     lastListToggle_ = !lastListToggle_;
-    comboListNr_->SetItemIndex(list);
+    w_.comboListNr->SetItemIndex(list);
     if (!ValidIndex(list) || !HasDocument()) return;
 
     currentSetList_ = list;
     currentListPtr_ = doc_.GetList(list);
-    comboSlotNr_->setUpdatesEnabled(false);
-    comboSlotNr_->clear();
+    w_.comboSlotNr->setUpdatesEnabled(false);
+    w_.comboSlotNr->clear();
     for (int s = 0; s < kSlotCount; ++s) {
         auto* item = new QListWidgetItem(FromFileText(ItemText(s, doc_.GetSlotName(list, s))));
         item->setData(roles::kColorIndex, doc_.GetSlotColorIndex(list, s));
         item->setData(roles::kSizeCode, doc_.GetSlotFontSize(list, s));
-        comboSlotNr_->addItem(item);
+        w_.comboSlotNr->addItem(item);
     }
-    comboSlotNr_->setUpdatesEnabled(true);
-    comboListNr_->SetSelected(list, true);
-    comboListNr_->scrollToItem(comboListNr_->item(list));
+    w_.comboSlotNr->setUpdatesEnabled(true);
+    w_.comboListNr->SetSelected(list, true);
+    w_.comboListNr->scrollToItem(w_.comboListNr->item(list));
     if (showItsSlot) ShowSlot(lastSlotOfList_[static_cast<std::size_t>(list)], true);
-    syncedSlot_ = -1;
+    finder_->Invalidate();
 }
 
 void TFormMain::ShowSlot(int slot, bool deselectOthers) {
     if (showingSlot_ || !ValidIndex(slot)) return;
     if (deselectOthers) {
-        for (QListWidgetItem* item : comboSlotNr_->selectedItems())
-            if (comboSlotNr_->row(item) != slot) item->setSelected(false);
+        for (QListWidgetItem* item : w_.comboSlotNr->selectedItems())
+            if (w_.comboSlotNr->row(item) != slot) item->setSelected(false);
     }
     // Slot jump: the entry the next shown slot overwrites keeps the slot shown before.
     if (slot == currentSlot_) {
@@ -112,17 +114,17 @@ void TFormMain::ShowSlot(int slot, bool deselectOthers) {
 
     showingSlot_ = true;
     const int a = currentSetList_;
-    editSlotNr_->setText(ThreeDigits(slot));
-    editSlotName_->setText(comboSlotNr_->NameOf(slot));
-    editSlotName_->selectAll();
-    editSound_->setText(FromFileText(doc_.GetSoundText(a, slot, false)));
-    editVol_->setText(FromFileText(doc_.GetVolumeText(a, slot)));
-    editSST_->setText(FromFileText(doc_.GetHoldText(a, slot)));
-    editTranspose_->setText(FromFileText(doc_.GetTransposeText(a, slot)));
-    SetFieldBackground(editTranspose_,
-                       editTranspose_->text() == QLatin1String("T 0") ? kAccent : kTransposeSet);
+    w_.editSlotNr->setText(ThreeDigits(slot));
+    w_.editSlotName->setText(w_.comboSlotNr->NameOf(slot));
+    w_.editSlotName->selectAll();
+    w_.editSound->setText(FromFileText(doc_.GetSoundText(a, slot, false)));
+    w_.editVol->setText(FromFileText(doc_.GetVolumeText(a, slot)));
+    w_.editSST->setText(FromFileText(doc_.GetHoldText(a, slot)));
+    w_.editTranspose->setText(FromFileText(doc_.GetTransposeText(a, slot)));
+    SetFieldBackground(w_.editTranspose,
+                       w_.editTranspose->text() == QLatin1String("T 0") ? kAccent : kTransposeSet);
 
-    panelCommentBorder_->setEnabled(false);
+    w_.panelCommentBorder->setEnabled(false);
     const int code = doc_.GetSlotFontSize(a, slot);
     if (const std::optional<CommentFont> font = CommentFontForSizeCode(code)) {
         PressSizeButton(code);
@@ -130,29 +132,29 @@ void TFormMain::ShowSlot(int slot, bool deselectOthers) {
         blankSizeDelta_ = font->blankDelta;
         commentFontName_ = font->family;
     }
-    panelCommentBorder_->setFixedWidth(code == 2 ? 675 : 772);
-    memoComment_->SetTypingFont(commentFontName_, commentFontSize_, blankSizeDelta_);
+    w_.panelCommentBorder->setFixedWidth(code == 2 ? 675 : 772);
+    w_.memoComment->SetTypingFont(commentFontName_, commentFontSize_, blankSizeDelta_);
 
-    memoComment_->clear();
+    w_.memoComment->clear();
     QTextCharFormat format;
     format.setFontPointSize(commentFontSize_);
     format.setForeground(kCommentText);
-    memoComment_->setCurrentCharFormat(format);
+    w_.memoComment->setCurrentCharFormat(format);
     shownCommentBytes_ = doc_.GetSlotComment(a, slot);
-    memoComment_->setPlainText(CommentToEditor(shownCommentBytes_));
-    shownCommentText_ = memoComment_->toPlainText();
+    w_.memoComment->setPlainText(CommentToEditor(shownCommentBytes_));
+    shownCommentText_ = w_.memoComment->toPlainText();
 
-    SetColorButton(QColor::fromRgb(doc_.GetSlotColor(a, slot)));
-    const bool small = sizeButtons_[0]->isChecked() || sizeButtons_[1]->isChecked();
+    SetColorButton(*w_.buttonColor, QColor::fromRgb(doc_.GetSlotColor(a, slot)));
+    const bool small = w_.sizeButtons[0]->isChecked() || w_.sizeButtons[1]->isChecked();
     if (const auto background = ShowSlotCommentBackground(umlautCheck_, small, shownCommentText_))
-        velmar::SetCommentBackground(*memoComment_, *background);
+        velmar::SetCommentBackground(*w_.memoComment, *background);
     FormatMemoComment();
-    panelCommentBorder_->setEnabled(true);
+    w_.panelCommentBorder->setEnabled(true);
 
-    comboSlotNr_->SetItemIndex(slot);
+    w_.comboSlotNr->SetItemIndex(slot);
     currentSlot_ = slot;
-    comboSlotNr_->SetSelected(slot, true);
-    comboSlotNr_->scrollToItem(comboSlotNr_->item(slot));
+    w_.comboSlotNr->SetSelected(slot, true);
+    w_.comboSlotNr->scrollToItem(w_.comboSlotNr->item(slot));
     RepaintSlotItem(slot);
     lastSlotOfList_[static_cast<std::size_t>(a)] = slot;
     showingSlot_ = false;
@@ -160,17 +162,18 @@ void TFormMain::ShowSlot(int slot, bool deselectOthers) {
 
 void TFormMain::EditSlotNameChange() {
     if (showingSlot_ || !HasDocument()) return;
-    const QString text = editSlotName_->text();
+    const QString text = w_.editSlotName->text();
     const std::string bytes = ToFileText(text);
     // What the code page cannot hold is stored as '?': the field shows what was stored.
     const QString stored = FromFileText(bytes);
     if (stored != text) {
-        const int cursor = editSlotName_->cursorPosition();
-        const QSignalBlocker block(editSlotName_);
-        editSlotName_->setText(stored);
-        editSlotName_->setCursorPosition(cursor);
+        const int cursor = w_.editSlotName->cursorPosition();
+        const QSignalBlocker block(w_.editSlotName);
+        w_.editSlotName->setText(stored);
+        w_.editSlotName->setCursorPosition(cursor);
     }
-    RunCommand([&] { doc_.SetSlotName(currentSetList_, currentSlot_, bytes); });
+    RunCommand(QStringLiteral("Typing"),
+               [&] { doc_.SetSlotName(currentSetList_, currentSlot_, bytes); });
 }
 
 void TFormMain::MemoCommentChange() {
@@ -179,18 +182,14 @@ void TFormMain::MemoCommentChange() {
 
 void TFormMain::MemoCommentExit() {
     if (!HasDocument() || showingSlot_) return;
-    WriteEditorComment();
-}
-
-void TFormMain::WriteEditorComment() {
-    const std::string bytes = EditorCommentBytes();
+    const std::string bytes = TypedCommentBytes();
     // The slot stores blanks for TABs; the editor shows them too before the write tells the
     // user, so that a later write (the information box takes the focus) finds nothing to
     // replace and does not tell it twice.
-    if (bytes.find('\t') != std::string::npos) ReplaceTabsInEditor(*memoComment_);
+    if (bytes.find('\t') != std::string::npos) ReplaceTabsInEditor(*w_.memoComment);
     doc_.SetSlotComment(currentSetList_, currentSlot_, bytes, true);
     shownCommentBytes_ = doc_.GetSlotComment(currentSetList_, currentSlot_);
-    shownCommentText_ = memoComment_->toPlainText();
+    shownCommentText_ = w_.memoComment->toPlainText();
 }
 
 void TFormMain::MemoCommentKeyUp(QKeyEvent* event) {
@@ -201,26 +200,26 @@ void TFormMain::MemoCommentKeyUp(QKeyEvent* event) {
 void TFormMain::FormatMemoComment() {
     const bool wasShowing = showingSlot_;
     showingSlot_ = true;  // formatting is no edit
-    FormatComment(*memoComment_, CommentFont{commentFontName_, commentFontSize_, blankSizeDelta_,
-                                             panelCommentBorder_->width()});
+    FormatComment(*w_.memoComment, CommentFont{commentFontName_, commentFontSize_, blankSizeDelta_,
+                                               w_.panelCommentBorder->width()});
     showingSlot_ = wasShowing;
 }
 
 void TFormMain::SlotNameWritten(int a, int s, const std::string& text) {
     if (a != currentSetList_) return;
-    if (QListWidgetItem* item = comboSlotNr_->item(s))
+    if (QListWidgetItem* item = w_.comboSlotNr->item(s))
         item->setText(FromFileText(ItemText(s, text)));
 }
 
 void TFormMain::SlotCommentWritten(bool umlautSeen) {
-    const bool small = sizeButtons_[0]->isChecked() || sizeButtons_[1]->isChecked();
-    velmar::SetCommentBackground(*memoComment_,
+    const bool small = w_.sizeButtons[0]->isChecked() || w_.sizeButtons[1]->isChecked();
+    velmar::SetCommentBackground(*w_.memoComment,
                                  WrittenCommentBackground(umlautCheck_, small, umlautSeen));
 }
 
 void TFormMain::SlotColorWritten(int a, int s) {
     if (a != currentSetList_) return;
-    if (QListWidgetItem* item = comboSlotNr_->item(s))
+    if (QListWidgetItem* item = w_.comboSlotNr->item(s))
         item->setData(roles::kColorIndex, doc_.GetSlotColorIndex(a, s));
     RepaintSlotItem(s);
 }
@@ -230,7 +229,7 @@ void TFormMain::TabsReplaced() {
 }
 
 void TFormMain::RepaintSlotItem(int s) {
-    RepaintItem(*comboSlotNr_, s);
+    RepaintItem(*w_.comboSlotNr, s);
 }
 
 }  // namespace velmar

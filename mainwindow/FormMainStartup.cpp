@@ -10,6 +10,7 @@
 #include <QSplitter>
 #include <QTimer>
 
+#include "analysis/window/SyncPanel.h"
 #include "editing/TextTools.h"
 #include "mainwindow/FormMain.h"
 #include "mainwindow/ItemPainter.h"
@@ -36,19 +37,14 @@ int RememberedIndex(const QString& valueName) {
 
 }  // namespace
 
-QString TFormMain::FileName() const {
-    return editFileName_->text();
-}
-
 void TFormMain::FormCreate(const QStringList& arguments) {
     // 1. Start values (the members carry them), the title, empty views and comment.
     umlautCheck_ = DirExists("c:\\bin");
-    setWindowTitle(QString::fromLatin1(kVersionTitle));
     showingSlot_ = true;
-    memoComment_->clear();
+    w_.memoComment->clear();
     showingSlot_ = false;
-    comboListNr_->clear();
-    comboSlotNr_->clear();
+    w_.comboListNr->clear();
+    w_.comboSlotNr->clear();
     RestoreWindowPlacement(Ini().Backend(), WindowPlacementPath(), *this);
 
     // 2. The settings, in their fixed order (once per program run).
@@ -63,22 +59,22 @@ void TFormMain::FormCreate(const QStringList& arguments) {
 
     // 4.-6. Every setting, the finder's threshold and the controls bound to this window.
     ini.IniLoadAll();
-    similarThreshold_ = ini.IniGetInt(QStringLiteral("SimilarPercentage"), 50);
+    finder_->SetThreshold(ini.IniGetInt(QStringLiteral("SimilarPercentage"), 50));
     ini.IniShowForm(QStringLiteral("FormMain"));
 
     // 7. Panel widths.
     const int listWidth = ini.IniGetInt(QStringLiteral("ListWidth"), 200);
     const int syncWidth = ini.IniGetInt(QStringLiteral("SyncWidth"), 200);
-    const int total = splitter_->width() > listWidth + syncWidth ? splitter_->width() : width();
-    splitter_->setSizes({listWidth, std::max(1, total - listWidth - syncWidth), syncWidth});
+    const int total = w_.splitter->width() > listWidth + syncWidth ? w_.splitter->width() : width();
+    w_.splitter->setSizes({listWidth, std::max(1, total - listWidth - syncWidth), syncWidth});
 
     // 8. The file to open: the last one when "AutoOpenFile" is on, the first argument always.
-    if (!ini.IniGetBool(QStringLiteral("AutoOpenFile"), true)) editFileName_->clear();
-    if (!arguments.isEmpty()) editFileName_->setText(arguments.first());
-    if (!editFileName_->text().isEmpty()) {
+    if (!ini.IniGetBool(QStringLiteral("AutoOpenFile"), true)) w_.editFileName->clear();
+    if (!arguments.isEmpty()) w_.editFileName->setText(arguments.first());
+    if (!w_.editFileName->text().isEmpty()) {
         // Remembered as an absolute path, so the next start finds it from any folder.
-        const QFileInfo file(editFileName_->text());
-        editFileName_->setText(file.isFile() ? file.absoluteFilePath() : QString());
+        const QFileInfo file(w_.editFileName->text());
+        w_.editFileName->setText(file.isFile() ? file.absoluteFilePath() : QString());
     }
 
     // 9. The about window, until its "Donate" button has been pressed once.
@@ -93,46 +89,16 @@ void TFormMain::TimerFirstStartTimer() {
     if (firstStartDone_) return;
     firstStartDone_ = true;
     AdjustSlotColumns();
-    if (editFileName_->text().isEmpty() || !OpenDocument()) return;
+    if (w_.editFileName->text().isEmpty() || !OpenDocument()) return;
     ShowSetList(RememberedIndex(QStringLiteral("LastSetList")), false, false);
     ShowSlot(RememberedIndex(QStringLiteral("LastSlot")), true);
-}
-
-bool TFormMain::OpenDocument() {
-    WaitCursor wait;
-    const QString name = editFileName_->text();
-    const LoadResult result = doc_.LoadFile(name.toStdString());
-    if (!result.ok) {
-        // The document loaded before (if any) stays loaded and shown, so its name stays the
-        // one that a save and the settings use.
-        wait.Release();
-        editFileName_->setText(doc_.HasImage() ? documentName_ : QString());
-        ShowError(QString::fromStdString(result.error));
-        return false;
-    }
-    doc_.SetListener(this);
-    documentName_ = name;
-
-    setWindowTitle(QString::fromLatin1(kVersionTitle));
-    showingSlot_ = true;
-    memoComment_->clear();
-    showingSlot_ = false;
-    comboSlotNr_->clear();
-    comboListNr_->clear();
-    for (const std::string& item : result.items) comboListNr_->addItem(FromFileText(item));
-
-    Ini().IniSetAndStore(QStringLiteral("FileName"), name);
-    EnsureSixteenRows();
-    ShowDocumentTitle();
-    SetDocumentControlsEnabled(true);
-    return true;
 }
 
 void TFormMain::EnsureSixteenRows() {
     if (isMaximized() || isFullScreen()) return;
     if (QLayout* l = centralWidget()->layout()) l->activate();
     const int wanted = 16 * ItemPainter::kItemHeight;
-    const int missing = wanted - comboSlotNr_->viewport()->height();
+    const int missing = wanted - w_.comboSlotNr->viewport()->height();
     // Growing the window pixel by pixel until the rows fit ends at the same height.
     if (missing > 0) resize(width(), height() + missing);
 }
@@ -145,7 +111,7 @@ void TFormMain::RunAboutWindow(QWidget* owner) {
 void TFormMain::RunOptionsDialog() {
     TFormOptions dialog(Ini(), this);
     connect(&dialog, &TFormOptions::SimilarThresholdChanged, this,
-            [this](int percent) { similarThreshold_ = percent; });
+            [this](int percent) { finder_->SetThreshold(percent); });
     dialog.exec();
 }
 
@@ -172,7 +138,7 @@ void TFormMain::FormClose() {
     if (currentSetList_ >= 0) ini.IniSetAndStore(QStringLiteral("LastSetList"), currentSetList_);
     if (currentSlot_ >= 0) ini.IniSetAndStore(QStringLiteral("LastSlot"), currentSlot_);
     StopSimilarSearch();
-    const QList<int> sizes = splitter_->sizes();
+    const QList<int> sizes = w_.splitter->sizes();
     ini.IniSet(QStringLiteral("ListWidth"), sizes.value(0, 200));
     ini.IniSet(QStringLiteral("SyncWidth"), sizes.value(2, 200));
     ini.IniStoreAll();

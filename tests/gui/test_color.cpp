@@ -40,7 +40,7 @@ void TestColor::initTestCase() {
 void TestColor::sixteenNamedFields() {
     MemorySettings settings;
     TestFormMain form;
-    TFormColor* picker = form.FormColor();
+    TFormColor* picker = form.Colors().Picker();
     QVERIFY(picker != nullptr && !picker->isVisible());
     QCOMPARE(picker->windowTitle(), "Click on Color");
     QCOMPARE(picker->size(), QSize(403, 167));
@@ -89,7 +89,7 @@ void TestColor::choiceColoursSelectedSlots() {
     QPushButton* color = form->Button("ButtonColor");
     QVERIFY(color->isEnabled());
     QTest::mouseClick(color, Qt::LeftButton);
-    TFormColor* picker = form->FormColor();
+    TFormColor* picker = form->Colors().Picker();
     QVERIFY(picker->isVisible());
 
     QTest::mouseClick(picker->Field(2), Qt::LeftButton);  // "Brick"
@@ -118,7 +118,7 @@ void TestColor::choiceColoursSelectedSlots() {
 void TestColor::buttonTogglesAndClickIntoWindowCloses() {
     MemorySettings settings;
     auto form = StartWindow({file_});
-    TFormColor* picker = form->FormColor();
+    TFormColor* picker = form->Colors().Picker();
     QPushButton* color = form->Button("ButtonColor");
     QTest::mouseClick(color, Qt::LeftButton);
     QVERIFY(picker->isVisible());

@@ -122,7 +122,7 @@ void TestDrag::OpenWindow(const fixtures::PcgImage& image) {
     const QString file = WritePcg(dir_.filePath("drag.pcg"), image);
     form_ = StartWindow({file});
     QVERIFY(form_->Doc().FileLoaded());
-    form_->Drag().SetTickSource([this] { return clock_; });
+    form_->Dragging().Drag().SetTickSource([this] { return clock_; });
     form_->ShowSetList(5, true, true);
     QApplication::processEvents();
 }
@@ -144,13 +144,13 @@ void TestDrag::reorderSlots() {
     Mouse mouse(*form_, clock_);
 
     mouse.PressItem(slotView, s);
-    QVERIFY(form_->Drag().state.SlotDragActive);
+    QVERIFY(form_->Dragging().Drag().state.SlotDragActive);
     QVERIFY(slotView->item(s)->data(roles::kDragSource).toBool());
     mouse.MoveTo(slotView->viewport()->mapToGlobal(Mouse::Center(slotView, s) + QPoint(0, 4)));
     const QPoint end = slotView->viewport()->mapToGlobal(Mouse::Center(slotView, t) + QPoint(0, 3));
     mouse.MoveTo(end);
     if (s != t) {
-        QVERIFY(form_->Drag().state.DropMarkDrawn);
+        QVERIFY(form_->Dragging().Drag().state.DropMarkDrawn);
         QCOMPARE(slotView->item(t)->data(roles::kDropMark).toInt(),
                  static_cast<int>(t > s ? DropMark::AmberBottom : DropMark::AmberTop));
     }
@@ -161,7 +161,7 @@ void TestDrag::reorderSlots() {
     QCOMPARE(slotView->NameOf(t), before.at(s));
     QCOMPARE(form_->CurrentSlot(), t);
     QCOMPARE(SelectedRows(slotView), QList<int>{t});
-    QVERIFY(!form_->Drag().state.SlotDragActive);
+    QVERIFY(!form_->Dragging().Drag().state.SlotDragActive);
     QVERIFY(NoDragMarks(slotView));
 }
 
@@ -191,15 +191,15 @@ void TestDrag::rejectedSlotDrags() {
                            ? slotView->viewport()->mapToGlobal(press + QPoint(0, 2))
                            : slotView->viewport()->mapToGlobal(Mouse::Center(slotView, target));
     mouse.MoveTo(end, heldMs / 2);
-    QCOMPARE(form_->Drag().state.DropTargetSlot, target);
+    QCOMPARE(form_->Dragging().Drag().state.DropTargetSlot, target);
     mouse.MoveTo(end + releaseOffset, 0);
     mouse.Release(end + releaseOffset, heldMs / 2);
 
     QCOMPARE(SlotNames(form_->Doc(), 5), before);
     QVERIFY(!form_->Doc().FileModified());
     QCOMPARE(form_->CurrentSlot(), 2);
-    QVERIFY(!form_->Drag().state.SlotDragActive);
-    QVERIFY(!form_->TimerScrollSlot()->isActive());
+    QVERIFY(!form_->Dragging().Drag().state.SlotDragActive);
+    QVERIFY(!form_->Dragging().TimerScrollSlot()->isActive());
     QVERIFY(NoDragMarks(slotView));
 }
 
@@ -213,14 +213,14 @@ void TestDrag::DragSlotToOtherList(Mouse& mouse, int list, int slot, int target)
     mouse.MoveTo(slotView->viewport()->mapToGlobal(QPoint(-1, Mouse::Center(slotView, slot).y())),
                  450);
     mouse.MoveToItem(listView, target);
-    QVERIFY(form_->TimerDropSlotAtList()->isActive());
-    QCOMPARE(form_->TimerDropSlotAtList()->interval(), kDropSlotAtListInterval);
+    QVERIFY(form_->Dragging().TimerDropSlotAtList()->isActive());
+    QCOMPARE(form_->Dragging().TimerDropSlotAtList()->interval(), kDropSlotAtListInterval);
     QCOMPARE(form_->CurrentSetList(), list);
     clock_ += 800;
     form_->TimerDropSlotAtListTimer();  // the 800 ms are over
-    QVERIFY(!form_->TimerDropSlotAtList()->isActive());
+    QVERIFY(!form_->Dragging().TimerDropSlotAtList()->isActive());
     QCOMPARE(form_->CurrentSetList(), target);
-    QVERIFY(form_->Drag().state.SlotDragActive);
+    QVERIFY(form_->Dragging().Drag().state.SlotDragActive);
     QVERIFY(slotView->item(slot)->data(roles::kDragSource).toBool());
 }
 
@@ -259,7 +259,7 @@ void TestDrag::insertIntoOtherSetList() {
     const QPoint end =
         slotView->viewport()->mapToGlobal(Mouse::Center(slotView, row) + QPoint(0, 3));
     mouse.MoveTo(end);
-    QVERIFY(form_->Drag().state.DropMarkDrawn);
+    QVERIFY(form_->Dragging().Drag().state.DropMarkDrawn);
     QVERIFY(slotView->item(row)->data(roles::kDropMark).toInt() != 0);
     if (overwrite >= 0) boxes_->AnswerOkCancel(overwrite == 1);
     mouse.Release(end);
@@ -308,16 +308,16 @@ void TestDrag::shortHoverSwitchesNothing() {
     mouse.MoveTo(slotView->viewport()->mapToGlobal(QPoint(-1, Mouse::Center(slotView, 10).y())),
                  450);
     mouse.MoveToItem(listView, 8);
-    QVERIFY(form_->TimerDropSlotAtList()->isActive());
+    QVERIFY(form_->Dragging().TimerDropSlotAtList()->isActive());
     mouse.MoveToItem(slotView, 10, 300);  // back before the 800 ms are over
     form_->TimerDropSlotAtListTimer();    // the timer still fires, later
     QCOMPARE(form_->CurrentSetList(), 5);
-    QVERIFY(!form_->TimerDropSlotAtList()->isActive());
-    QVERIFY(form_->Drag().state.SlotDragActive);
+    QVERIFY(!form_->Dragging().TimerDropSlotAtList()->isActive());
+    QVERIFY(form_->Dragging().Drag().state.SlotDragActive);
     // A release over the set list view ends the drag without a drop.
     mouse.MoveToItem(listView, 8);
     mouse.ReleaseOnItem(listView, 8, 300);
-    QVERIFY(!form_->Drag().state.SlotDragActive);
+    QVERIFY(!form_->Dragging().Drag().state.SlotDragActive);
     QCOMPARE(form_->CurrentSetList(), 5);
     QVERIFY(!form_->Doc().FileModified());
     QVERIFY(NoDragMarks(slotView));
@@ -331,10 +331,10 @@ void TestDrag::reorderSetLists() {
 
     mouse.PressItem(listView, 10);
     QCOMPARE(form_->CurrentSetList(), 10);
-    QVERIFY(form_->Drag().state.ListDragActive);
+    QVERIFY(form_->Dragging().Drag().state.ListDragActive);
     mouse.MoveToItem(listView, 6);
     mouse.MoveToItem(listView, 3);
-    QVERIFY(form_->Drag().state.DropMarkDrawn);
+    QVERIFY(form_->Dragging().Drag().state.DropMarkDrawn);
     QCOMPARE(listView->item(3)->data(roles::kDropMark).toInt(),
              static_cast<int>(DropMark::AmberTop));
     QCOMPARE(listView->item(6)->data(roles::kDropMark).toInt(), static_cast<int>(DropMark::None));
@@ -369,16 +369,16 @@ void TestDrag::autoScroll() {
     const QPoint below =
         listView->viewport()->mapToGlobal(QPoint(10, listView->viewport()->height() + 20));
     mouse.MoveTo(below);
-    QVERIFY(form_->TimerScrollList()->isActive());
-    QCOMPARE(form_->TimerScrollList()->interval(), kScrollFirstInterval);
+    QVERIFY(form_->Dragging().TimerScrollList()->isActive());
+    QCOMPARE(form_->Dragging().TimerScrollList()->interval(), kScrollFirstInterval);
     form_->TimerScrollListTimer();
-    QCOMPARE(form_->TimerScrollList()->interval(), kListScrollInterval);
+    QCOMPARE(form_->Dragging().TimerScrollList()->interval(), kListScrollInterval);
     QCOMPARE(listView->indexAt(QPoint(1, 1)).row(), 1);
-    QCOMPARE(form_->Drag().state.DropTargetListRow, 1);
+    QCOMPARE(form_->Dragging().Drag().state.DropTargetListRow, 1);
     mouse.MoveToItem(listView, 14);  // back inside: the scrolling stops
-    QVERIFY(!form_->TimerScrollList()->isActive());
+    QVERIFY(!form_->Dragging().TimerScrollList()->isActive());
     mouse.Release(below, 50);
-    QVERIFY(!form_->Drag().state.ListDragActive);
+    QVERIFY(!form_->Dragging().Drag().state.ListDragActive);
     form_->ShowSetList(5, true, true);
 
     // Slot view with one fixed column: right of it, it scrolls one column per step.
@@ -390,14 +390,14 @@ void TestDrag::autoScroll() {
     QCOMPARE(slotView->indexAt(QPoint(1, 1)).row(), 0);
     mouse.PressItem(slotView, 2);
     mouse.MoveTo(slotView->viewport()->mapToGlobal(QPoint(slotView->viewport()->width() + 5, 20)));
-    QVERIFY(form_->TimerScrollSlot()->isActive());
+    QVERIFY(form_->Dragging().TimerScrollSlot()->isActive());
     form_->TimerScrollSlotTimer();
-    QCOMPARE(form_->TimerScrollSlot()->interval(), kSlotScrollInterval);
+    QCOMPARE(form_->Dragging().TimerScrollSlot()->interval(), kSlotScrollInterval);
     const int top = slotView->indexAt(QPoint(1, 1)).row();
     QVERIFY2(top > 0 && top <= rows, qPrintable(QString::number(top)));
     mouse.MoveToItem(slotView, top + 1);
-    QVERIFY(!form_->TimerScrollSlot()->isActive());
-    QCOMPARE(form_->Drag().state.DropTargetSlot, top + 1);
+    QVERIFY(!form_->Dragging().TimerScrollSlot()->isActive());
+    QCOMPARE(form_->Dragging().Drag().state.DropTargetSlot, top + 1);
     mouse.ReleaseOnItem(slotView, top + 1, 300);
     QCOMPARE(form_->Doc().GetSlotName(5, top + 1), std::string("L5 S2"));
 }
@@ -417,7 +417,7 @@ void TestDrag::dragEndsWithoutDrop() {
     Mouse mouse(*form_, clock_);
     mouse.PressItem(slotView, 2);
     mouse.MoveToItem(slotView, 6, 300);
-    QVERIFY(form_->Drag().state.DropMarkDrawn);
+    QVERIFY(form_->Dragging().Drag().state.DropMarkDrawn);
 
     QDialog box(form_.get());
     if (how == "open") {
@@ -430,7 +430,7 @@ void TestDrag::dragEndsWithoutDrop() {
     } else {
         form_->ApplicationEvents1Deactivate();
     }
-    QVERIFY(!form_->Drag().state.SlotDragActive);
+    QVERIFY(!form_->Dragging().Drag().state.SlotDragActive);
     QVERIFY(NoDragMarks(slotView));
     box.hide();
     mouse.MoveToItem(slotView, 6, 300);

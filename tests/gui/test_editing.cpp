@@ -333,7 +333,7 @@ void TestEditing::setListCopyPasteAndFallback() {
     SelectOnly(lists, {6});
     PressKey(lists, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(QFileInfo(ListClipFile()).size(), 73284);
-    QCOMPARE(form->EditingState().clipboardKind, ClipboardKind::SetList);
+    QCOMPARE(form->SlotClipboard().State().clipboardKind, ClipboardKind::SetList);
 
     // Onto an empty set list without a question; onto any other after "Overwrite".
     form->ShowSetList(7, true, true);

@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "editing/RenameDialog.h"
+#include "editing/window/RenameDialog.h"
 #include "mainwindow/MainControls.h"
 #include "platform/FileText.h"
 #include "test_mainwindow_fixture.h"

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "analysis/AnalysisState.h"
-#include "analysis/FormSearch.h"
+#include "analysis/window/FindCommands.h"
+#include "analysis/window/FormSearch.h"
 #include "mainwindow/MainControls.h"
 #include "test_mainwindow_fixture.h"
 #include "tests/gui/support/ScriptedMessages.h"
@@ -31,7 +31,7 @@ struct DialogInput {
 
 // Answers the find dialog like a user: types, sets the boxes, presses OK or Cancel.
 void AnswerFindDialog(TFormMain& form, const DialogInput& input, int* shown = nullptr) {
-    form.Analysis().SetDialogRunner([input, shown](QDialog& dialog) {
+    form.Finding().SetDialogRunner([input, shown](QDialog& dialog) {
         auto& search = static_cast<TFormSearch&>(dialog);
         if (shown) ++*shown;
         search.EditSearchStr()->setText(input.text);
@@ -261,7 +261,7 @@ void TestFind::cancelRule() {
     QCOMPARE(form->CurrentSlot(), 40);
 
     // The dialog is kept: the next run finds the text and boxes as they were left.
-    TFormSearch& dialog = form->Analysis().FormSearch();
+    TFormSearch& dialog = form->Finding().FormSearch();
     QCOMPARE(dialog.EditSearchStr()->text(), QString("brass"));
     QVERIFY(dialog.CheckSearchComment()->isChecked());
 

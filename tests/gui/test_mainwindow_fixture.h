@@ -13,7 +13,14 @@
 #include <QTest>
 #include <memory>
 
+#include "analysis/window/FindCommands.h"
+#include "analysis/window/SyncPanel.h"
+#include "editing/window/SlotClipboardCommands.h"
+#include "mainwindow/ColorPicker.h"
+#include "mainwindow/DragAndDrop.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/FormMain.h"
+#include "mainwindow/PickMode.h"
 #include "settings/IniStore.h"
 #include "settings/SettingsTable.h"
 #include "tools/fixtures/PcgFixture.h"

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "mainwindow/MainControls.h"
+#include "test_editing_support.h"
 #include "test_mainwindow_fixture.h"
 #include "tests/gui/support/ScriptedMessages.h"
 
@@ -131,10 +132,11 @@ void TestMainWindowKeys::selectAllAndFocusKeys() {
     QVERIFY(form->EditSlotName()->hasFocus());
     PressKey(form->EditSlotName(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(form->EditSlotName()->selectedText(), form->EditSlotName()->text());
-    // F2 in the set list view belongs to its own menu (renaming), not to the name field, even
-    // while renaming is switched off.
-    form->EnableCommand("MenuRenameListClick", false);
+    // F2 in the set list view belongs to its own menu (renaming), not to the name field.
+    ScriptedNamePrompt prompt;
+    prompt.Answer(std::nullopt);
     PressKey(form->ComboListNr(), Qt::Key_F2);
+    QCOMPARE(prompt.ShownPrompts().size(), 1);
     QVERIFY(!form->EditSlotName()->hasFocus());
 }
 

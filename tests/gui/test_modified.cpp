@@ -8,9 +8,8 @@
 #include <QTableView>
 #include <functional>
 
-#include "analysis/AnalysisState.h"
-#include "analysis/SyncPanel.h"
-#include "analysis/SyncThread.h"
+#include "analysis/window/SyncPanel.h"
+#include "analysis/window/SyncThread.h"
 #include "mainwindow/FormColor.h"
 #include "test_drag_support.h"
 #include "test_editing_support.h"
@@ -122,7 +121,7 @@ const std::vector<Case>& Cases() {
         {"Colour (picker)", true,
          [](Kit& k) {
              k.form.Button("ButtonColor")->click();
-             QTest::mouseClick(k.form.FormColor()->Field(2), Qt::LeftButton);
+             QTest::mouseClick(k.form.Colors().Picker()->Field(2), Qt::LeftButton);
          }},
         {"Size XL (button)", true, [](Kit& k) { k.form.Button("ButtonXL")->click(); }},
         {"Slot drop in the set list", true,
@@ -145,7 +144,7 @@ const std::vector<Case>& Cases() {
          }},
         {"Finder mark (click)", true,
          [](Kit& k) {
-             TSyncPanel& sync = k.form.Analysis().Sync();
+             TSyncPanel& sync = k.form.Finder();
              sync.RestartSimilarSearch();
              for (int i = 0; i < 100000 && sync.SyncThread() != nullptr; ++i)
                  QCoreApplication::processEvents();
@@ -250,7 +249,7 @@ void TestModified::everyEditMarksTheDocument() {
     std::int64_t clock = 100000;
     const QString file = WritePcg(dir_.filePath("modified.pcg"), image_);
     auto form = StartWindow({file});
-    form->Drag().SetTickSource([&clock] { return clock; });
+    form->Dragging().Drag().SetTickSource([&clock] { return clock; });
     form->ShowSetList(4, false, true);
     form->ShowSlot(10, true);
     form->ComboSlotNr()->setFocus();

@@ -68,7 +68,7 @@ void TestPick::transitionsAndCaptions() {
     QCOMPARE(VisibleButtons(*form), QStringList{"Pick"});
 
     QTest::mouseClick(form->Button("ButtonPick"), Qt::LeftButton);
-    QVERIFY(form->PickMode());
+    QVERIFY(form->Picking().On());
     QCOMPARE(VisibleButtons(*form), (QStringList{"Done (0)", "Reset"}));
 
     form->ShowSetList(1, false, true);
@@ -93,22 +93,22 @@ void TestPick::transitionsAndCaptions() {
     QCOMPARE(form->Button("ButtonPickPaste")->text(), "Done (2)");
     form->ShowSetList(1, false, true);
     QVERIFY(PickColoured(*form, 3));
-    const auto& entries = form->EditingState().pick.Entries();
+    const auto& entries = form->SlotClipboard().State().pick.Entries();
     QCOMPARE(entries.size(), std::size_t{2});
     QCOMPARE(entries[0], (PickEntry{1, 3}));
     QCOMPARE(entries[1], (PickEntry{5, 9}));
 
     // Done: ready to paste, clicks no longer pick and the colour goes.
     QTest::mouseClick(form->Button("ButtonPickPaste"), Qt::LeftButton);
-    QVERIFY(!form->PickMode());
+    QVERIFY(!form->Picking().On());
     QCOMPARE(VisibleButtons(*form), (QStringList{"Paste (2)", "Reset"}));
     QVERIFY(!PickColoured(*form, 3));
     ClickRow(view, 20);
-    QCOMPARE(form->EditingState().pick.Count(), 2);
+    QCOMPARE(form->SlotClipboard().State().pick.Count(), 2);
 
     QTest::mouseClick(form->Button("ButtonReset"), Qt::LeftButton);
     QCOMPARE(VisibleButtons(*form), QStringList{"Pick"});
-    QVERIFY(form->EditingState().pick.Empty());
+    QVERIFY(form->SlotClipboard().State().pick.Empty());
     QVERIFY(!form->Doc().FileModified());
 }
 
@@ -130,7 +130,7 @@ void TestPick::pasteButtonPastesAgainUntilReset() {
     QCOMPARE(SlotName(*form, 7, 20), "Picked Three");
     QCOMPARE(SlotName(*form, 7, 21), "Picked Nine");
     QCOMPARE(ItemText(view, 21), "021 Picked Nine");
-    QCOMPARE(form->EditingState().clipboardKind, ClipboardKind::Slots);
+    QCOMPARE(form->SlotClipboard().State().clipboardKind, ClipboardKind::Slots);
     QCOMPARE(VisibleButtons(*form), (QStringList{"Paste (2)", "Reset"}));
 
     // Again at another place, and refused where there is no room.
@@ -161,7 +161,7 @@ void TestPick::keyPasteWhilePickingEndsPickMode() {
     QCOMPARE(SlotName(*form, 6, 40), "Picked Three");
     // Every pick is read before anything is written: slot 40 arrives as it was picked.
     QCOMPARE(SlotName(*form, 6, 41), former40);
-    QVERIFY(!form->PickMode());
+    QVERIFY(!form->Picking().On());
     QCOMPARE(VisibleButtons(*form), QStringList{"Pick"});
     QVERIFY(!PickColoured(*form, 40));
     form->Doc().SetFileModified(false);

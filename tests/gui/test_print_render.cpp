@@ -12,7 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "analysis/PageRenderer.h"
+#include "analysis/window/PageRenderer.h"
 #include "analysis/PrintPlan.h"
 #include "mainwindow/CommentFormatter.h"
 #include "mainwindow/MainControls.h"

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "analysis/Compare.h"
-#include "analysis/FormEditVelmar.h"
+#include "analysis/window/FormEditVelmar.h"
 #include "analysis/Reports.h"
 #include "mainwindow/MainControls.h"
 #include "platform/FileText.h"

@@ -10,10 +10,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "analysis/AnalysisState.h"
-#include "analysis/MarkPictures.h"
-#include "analysis/SyncPanel.h"
-#include "analysis/SyncThread.h"
+#include "analysis/window/MarkPictures.h"
+#include "analysis/window/SyncPanel.h"
+#include "analysis/window/SyncThread.h"
 #include "mainwindow/MainControls.h"
 #include "platform/FileText.h"
 #include "test_mainwindow_fixture.h"
@@ -189,8 +188,8 @@ void TestSync::gridListsHitsInOrder() {
     QFETCH(int, threshold);
     QFETCH(QStringList, labels);
     auto form = Start(2, 7, boxes);
-    form->SetSimilarThreshold(threshold);
-    TSyncPanel& sync = form->Analysis().Sync();
+    form->Finder().SetThreshold(threshold);
+    TSyncPanel& sync = form->Finder();
     QCOMPARE(sync.Criteria().threshold, threshold);
     sync.RestartSimilarSearch();
     WaitForSearch(sync);
@@ -216,7 +215,7 @@ void TestSync::gridListsHitsInOrder() {
 
 void TestSync::emptyNameOrNoBoxEmptiesGrid() {
     auto form = Start(2, 7, "NnCcS");
-    TSyncPanel& sync = form->Analysis().Sync();
+    TSyncPanel& sync = form->Finder();
     sync.RestartSimilarSearch();
     WaitForSearch(sync);
     QVERIFY(GridRows(sync).size() > 1);
@@ -247,7 +246,7 @@ void TestSync::copiesFromTheMarks() {
     QFETCH(QString, mark);
     ScriptedMessages boxes;
     auto form = Start(2, 7, "n");
-    TSyncPanel& sync = form->Analysis().Sync();
+    TSyncPanel& sync = form->Finder();
     sync.RestartSimilarSearch();
     WaitForSearch(sync);
     // Row 0: slot 30 of the set list shown, row 1: slot 3 of set list 0.
@@ -281,7 +280,7 @@ void TestSync::copiesFromTheMarks() {
 
 void TestSync::markClickAndDoubleClickByMouse() {
     auto form = Start(2, 7, "n");
-    TSyncPanel& sync = form->Analysis().Sync();
+    TSyncPanel& sync = form->Finder();
     sync.RestartSimilarSearch();
     WaitForSearch(sync);
     QTableView* grid = sync.GridSync();
@@ -308,7 +307,7 @@ void TestSync::markClickAndDoubleClickByMouse() {
 
 void TestSync::doubleClickOpensHit() {
     auto form = Start(2, 7, "Nn");
-    TSyncPanel& sync = form->Analysis().Sync();
+    TSyncPanel& sync = form->Finder();
     sync.RestartSimilarSearch();
     WaitForSearch(sync);
     form->ComboSlotNr()->SetSelected(50, true);
@@ -332,7 +331,7 @@ void TestSync::doubleClickOpensHit() {
 
 void TestSync::newerRequestSupersedes() {
     auto form = Start(2, 7, "Nnc");
-    TSyncPanel& sync = form->Analysis().Sync();
+    TSyncPanel& sync = form->Finder();
     sync.RestartSimilarSearch();
     QPointer<TSyncThread> older = sync.SyncThread();
     QVERIFY(older);
@@ -364,7 +363,7 @@ void TestSync::newerRequestSupersedes() {
 
 void TestSync::refreshCheck() {
     auto form = Start(2, 7, "Nn");
-    TSyncPanel& sync = form->Analysis().Sync();
+    TSyncPanel& sync = form->Finder();
     QVERIFY(form->DockSync()->width() > 1);
 
     form->TimerSyncTimer();  // a set list was shown: search
@@ -396,7 +395,7 @@ void TestSync::refreshCheck() {
     QVERIFY(sync.SyncThread() != nullptr);
     WaitForSearch(sync);
     SetBoxes(*form, "c");
-    form->SetSimilarThreshold(90);
+    form->Finder().SetThreshold(90);
     form->TimerSyncTimer();
     QVERIFY(sync.SyncThread() != nullptr);
     WaitForSearch(sync);
@@ -411,7 +410,7 @@ void TestSync::boxesStartSearchesAndKeepSettings() {
         QVERIFY(!Box(form, "CheckSameName")->isChecked());
         QVERIFY(Box(form, "CheckSimilarName")->isChecked());
         QVERIFY(Box(form, "CheckSimilarComment")->isChecked());
-        TSyncPanel& sync = form.Analysis().Sync();
+        TSyncPanel& sync = form.Finder();
         const QList<Row> before = GridRows(sync);
         Box(form, "CheckSameSound")->click();  // without a file: no search, grid unchanged
         QVERIFY(sync.SyncThread() == nullptr);
@@ -424,7 +423,7 @@ void TestSync::boxesStartSearchesAndKeepSettings() {
     QCOMPARE(settings_->Stored("SimilarComment"), QString("1"));
 
     auto form = Start(2, 7, "n");
-    TSyncPanel& sync = form->Analysis().Sync();
+    TSyncPanel& sync = form->Finder();
     Box(*form, "CheckSameSound")->click();
     QVERIFY(sync.SyncThread() != nullptr);
     QVERIFY(sync.Criteria().sameSound);

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace velmar {
+
+class WindowContext;
+
+// The set list view's reports: the comparison of two selected set lists and the three
+// generated lists of the set list shown, each in a new text viewer.
+class ReportCommands {
+  public:
+    explicit ReportCommands(WindowContext& window) : window_(window) {}
+
+    void Compare();
+    void ListBySlotNumber();
+    void ListBySound();
+    void ListWithComments();
+
+  private:
+    WindowContext& window_;
+};
+
+}  // namespace velmar

@@ -1,0 +1,166 @@
+// The main window as a whole: its parts made and wired, the features assembled, and how a
+// user command runs.
+
+#include "mainwindow/FormMain.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+#include "analysis/window/FindCommands.h"
+#include "analysis/window/PrintCommands.h"
+#include "analysis/window/ReportCommands.h"
+#include "analysis/window/SyncPanel.h"
+#include "document/EditStep.h"
+#include "editing/window/ListClipboardCommands.h"
+#include "editing/window/RenameCommands.h"
+#include "editing/window/ReorderCommands.h"
+#include "editing/window/SlotClipboardCommands.h"
+#include "mainwindow/ColorPicker.h"
+#include "mainwindow/DragAndDrop.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/MainControls.h"
+#include "mainwindow/PickMode.h"
+#include "platform/FileText.h"
+
+namespace velmar {
+
+namespace {
+
+constexpr const char* kVersionTitle = "VELMAR 1.0.4";
+
+QTimer* MakeTimer(QObject* owner, const char* name, int interval, bool single) {
+    auto* timer = new QTimer(owner);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(interval);
+    timer->setSingleShot(single);
+    return timer;
+}
+
+}  // namespace
+
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(QString::fromLatin1(kVersionTitle));
+    w_ = BuildMainWidgets(*this);
+    timerFirstStart_ = MakeTimer(this, "TimerFirstStart", 100, true);
+    timerAutoSave_ = MakeTimer(this, "TimerAutoSave", 180000, false);
+    timerSync_ = MakeTimer(this, "TimerSync", 1000, false);
+    timerAutoSave_->start();
+    timerSync_->start();
+    BuildMenus();
+    ConnectSignals();
+    MakeFeatures();
+    SetDocumentControlsEnabled(false);
+}
+
+TFormMain::~TFormMain() {
+    // The children outlive this part of the window: their last focus changes must not reach
+    // handlers whose state is already gone.
+    qApp->removeEventFilter(this);
+    for (QObject* child :
+         {static_cast<QObject*>(w_.memoComment), static_cast<QObject*>(w_.comboSlotNr),
+          static_cast<QObject*>(w_.comboListNr), static_cast<QObject*>(w_.editSlotName),
+          static_cast<QObject*>(w_.editNumCols)})
+        disconnect(child, nullptr, nullptr, nullptr);
+    // The features that are children of the window go before the state they read.
+    delete drag_;
+    delete colors_;
+    StopSimilarSearch();
+    doc_.SetListener(nullptr);
+}
+
+// After the window's own signals, so that a press in the slot view first shows the slot,
+// then toggles its pick, then starts a drag.
+void TFormMain::MakeFeatures() {
+    files_ = std::make_unique<FileCommands>(
+        *this, *this, *w_.editFileName,
+        FileCommands::Hooks{
+            [this](const std::vector<std::string>& items) { DocumentLoaded(items); },
+            [this] { StopSimilarSearch(); }});
+    slotClipboard_ = std::make_unique<SlotClipboardCommands>(*this);
+    pick_ = std::make_unique<PickMode>(*this, slotClipboard_->State().pick,
+                                       PickMode::Buttons{*Button(QStringLiteral("ButtonPick")),
+                                                         *Button(QStringLiteral("ButtonPickPaste")),
+                                                         *Button(QStringLiteral("ButtonReset"))},
+                                       [this] { MenuPasteClick(); });
+    slotClipboard_->SetPickMode(pick_.get());
+    listClipboard_ = std::make_unique<ListClipboardCommands>(*this, *slotClipboard_, *pick_);
+    reorder_ = std::make_unique<ReorderCommands>(*this);
+    rename_ = std::make_unique<RenameCommands>(*this, *w_.editSlotNr);
+    colors_ = new ColorPicker(*this, *this, *w_.buttonColor);
+    drag_ = new DragAndDrop(
+        *this, *this,
+        DragAndDrop::Hooks{[this] { return pick_->On(); },
+                           [this] { return columns_.ColumnCount(); },
+                           [this]() -> EditState& { return slotClipboard_->State(); }});
+    find_ = std::make_unique<FindCommands>(*this);
+    reports_ = std::make_unique<ReportCommands>(*this);
+    finder_ = std::make_unique<TSyncPanel>(*this, *w_.dockSync);
+    print_ = std::make_unique<PrintCommands>(*this);
+}
+
+void TFormMain::RunCommand(const QString& /*name*/, const std::function<void()>& command) {
+    if (commandDepth_ > 0) {
+        command();
+        return;
+    }
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } depth(commandDepth_);
+    // The typed comment is an edit of its own, made before the command reads or moves slots.
+    MemoCommentExit();
+    EditStep step(doc_);
+    command();
+}
+
+void TFormMain::FileModifiedChanged(bool modified) {
+    setWindowModified(modified);
+}
+
+QString TFormMain::FileName() const {
+    return w_.editFileName->text();
+}
+
+QPushButton* TFormMain::Button(const QString& objectName) const {
+    return findChild<QPushButton*>(objectName);
+}
+
+void TFormMain::SetDocumentControlsEnabled(bool enabled) {
+    for (const char* name :
+         {"ButtonSave", "ButtonSaveAs", "ButtonPick", "ButtonLast", "ButtonXS", "ButtonS",
+          "ButtonM", "ButtonL", "ButtonXL", "ButtonColor", "ButtonUp", "ButtonDown"})
+        Button(QLatin1String(name))->setEnabled(enabled);
+    w_.memoComment->setEnabled(enabled);
+    w_.comboSlotNr->setEnabled(enabled);
+    w_.comboListNr->setEnabled(enabled);
+    w_.dockComment->setEnabled(enabled);
+}
+
+void TFormMain::DocumentLoaded(const std::vector<std::string>& items) {
+    doc_.SetListener(this);
+    showingSlot_ = true;
+    w_.memoComment->clear();
+    showingSlot_ = false;
+    w_.comboSlotNr->clear();
+    w_.comboListNr->clear();
+    for (const std::string& item : items) w_.comboListNr->addItem(FromFileText(item));
+    EnsureSixteenRows();
+    SetDocumentControlsEnabled(true);
+}
+
+void TFormMain::PressSizeButton(int code) {
+    for (int c = 0; c < 5; ++c) w_.sizeButtons[static_cast<std::size_t>(c)]->setChecked(c == code);
+}
+
+int TFormMain::PressedSizeCode() const {
+    for (int c = 0; c < 5; ++c)
+        if (w_.sizeButtons[static_cast<std::size_t>(c)]->isChecked()) return c;
+    return -1;
+}
+
+}  // namespace velmar
