@@ -44,7 +44,7 @@ struct SimilarHit {
 // A click on a hit's mark (grid column 0 name, 1 comment, 2 sound) copies that field of the
 // current slot to the hit through the document's accessors, turns the mark green and, for the
 // name, puts the new name under the label's first line. Other columns do nothing (false).
-// Like the accessors it leaves FileModified alone; the caller decides about it.
+// Like the accessors it leaves FileModified alone; the click's edit step marks the document.
 bool CopyToHit(Document& doc, int currentList, int currentSlot, SimilarHit& hit, int column);
 
 class SimilarSearch {

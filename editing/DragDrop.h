@@ -163,7 +163,7 @@ class DragDrop {
 [[nodiscard]] int SlotScrollStep(const SlotViewMetrics& view);
 
 // Moves slot s of `list` to row t by exchanging neighbours: the slots between move one place
-// towards s. Sets FileModified when anything moved.
+// towards s. Nothing is written when s == t.
 void MoveSlotInList(Document& doc, int list, int s, int t);
 // The same for whole set lists.
 void MoveSetList(Document& doc, int s, int t);

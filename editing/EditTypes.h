@@ -98,7 +98,7 @@ struct SlotViewUpdate {
 
 struct SlotCommandResult {
     std::string error;        // ShowError text; empty when the command ran
-    bool modified = false;    // the command set FileModified
+    bool modified = false;    // the command wrote into the image
     bool updateView = false;  // `view` tells how the slot view follows
     SlotViewUpdate view;
     bool pickReset = false;  // pick mode was reset: restore the pick buttons, repaint the view

@@ -24,7 +24,7 @@ bool Refused(const Document& doc, FieldEditResult& result) {
     return true;
 }
 
-FieldEditResult CutSelection(Document& doc, const FieldState& field) {
+FieldEditResult CutSelection(const Document& doc, const FieldState& field) {
     FieldEditResult result;
     if (Refused(doc, result)) return result;
     const FieldState f = Clamped(field);
@@ -33,8 +33,6 @@ FieldEditResult CutSelection(Document& doc, const FieldState& field) {
     result.field.text = f.text.substr(0, f.selStart) + f.text.substr(f.selStart + f.selLength);
     result.field.selStart = f.selStart;
     result.textChanged = f.selLength > 0;
-    doc.SetFileModified(true);
-    result.modified = true;
     return result;
 }
 
@@ -50,17 +48,17 @@ FieldEditResult CopyFieldText(const Document& doc, const FieldState& field) {
     return result;
 }
 
-FieldEditResult CutFieldText(Document& doc, const FieldState& field, EditState* state) {
+FieldEditResult CutFieldText(const Document& doc, const FieldState& field, EditState* state) {
     FieldEditResult result = CutSelection(doc, field);
     if (state != nullptr && result.error.empty()) state->clipboardKind = ClipboardKind::Slots;
     return result;
 }
 
-FieldEditResult ClearFieldText(Document& doc, const FieldState& field) {
+FieldEditResult ClearFieldText(const Document& doc, const FieldState& field) {
     return CutSelection(doc, field);
 }
 
-FieldEditResult PasteFieldText(Document& doc, TextField kind, const FieldState& field,
+FieldEditResult PasteFieldText(const Document& doc, TextField kind, const FieldState& field,
                                std::string_view clipboard) {
     FieldEditResult result;
     if (Refused(doc, result)) return result;
@@ -87,8 +85,6 @@ FieldEditResult PasteFieldText(Document& doc, TextField kind, const FieldState& 
         result.field.text = std::move(text);
     }
     result.textChanged = result.field.text != f.text;
-    doc.SetFileModified(true);
-    result.modified = true;
     return result;
 }
 

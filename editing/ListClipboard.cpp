@@ -72,7 +72,6 @@ void WriteListClip(Document& doc, int list, const std::vector<std::uint8_t>& byt
     doc.WriteBytes(doc.GetList(list), all.first(kSetListSize));
     if (doc.HasDirectory())
         doc.WriteBytes(doc.GetDir(list), all.subspan(kSetListSize, kDirEntrySize));
-    doc.SetFileModified(true);
 }
 
 // What Paste List and Insert List decide before they look at the set lists: the slot command
@@ -135,7 +134,6 @@ void InitializeSetList(Document& doc, int list) {
         doc.SetSlotName(list, s, "");
         doc.SetSlotComment(list, s, "", true);
     }
-    doc.SetFileModified(true);
 }
 
 ListCommandResult CopyList(const Document& doc, EditState& state, const ListContext& ctx) {

@@ -31,8 +31,8 @@ struct ListContext {
 // deselect previous) when showSetList >= 0; else, with refreshSlot, shows CurrentSlot again so
 // the details panel drops what it held of a cleared slot.
 struct ListCommandResult {
-    std::string error;  // ShowError text; nothing changed
-    bool modified = false;
+    std::string error;      // ShowError text; nothing changed
+    bool modified = false;  // the command wrote into the image
     ListSelection rewritten;
     ListSelection deselect;
     int showSetList = -1;
@@ -63,7 +63,7 @@ struct ListPlan {
 [[nodiscard]] std::optional<std::string> CopySetListToFile(const Document& doc, EditState& state,
                                                            int list);
 // Blanks the name of set list `list` and the names and comments of all its slots; sounds,
-// colours, values and the trailing bytes stay. Sets FileModified.
+// colours, values and the trailing bytes stay.
 void InitializeSetList(Document& doc, int list);
 
 // Copy (Ctrl+Alt+C): exactly one set list must be selected.

@@ -56,7 +56,6 @@ RenameResult RenameList(Document& doc, int list, std::string_view text) {
         return result;
     }
     doc.SetListName(list, text);
-    doc.SetFileModified(true);
     result.modified = true;
     result.item = list;
     result.itemText = ItemText(list, text);
@@ -87,7 +86,6 @@ RenameResult RenameSlot(Document& doc, int list, int slot, std::string_view text
         return result;
     }
     doc.SetSlotName(list, slot, text);
-    doc.SetFileModified(true);
     result.modified = true;
     result.item = slot;
     result.itemText = ItemText(slot, text);
@@ -139,8 +137,7 @@ ConversionResult ConvertSlotNames(Document& doc, Conversion kind, int list, int 
     }
     result.slotNrField = ThreeDigits(currentSlot);
     result.nameField = doc.GetSlotName(list, currentSlot);
-    doc.SetFileModified(true);
-    result.modified = true;
+    result.modified = result.rewritten.any();
     return result;
 }
 

@@ -24,8 +24,8 @@ struct Prompt {
 };
 
 struct RenameResult {
-    std::string error;  // ShowError text; nothing changed
-    bool modified = false;
+    std::string error;      // ShowError text; nothing changed
+    bool modified = false;  // the command wrote into the image
     // The view item to rewrite (set list view for a set list, slot view for a slot), -1: none.
     int item = -1;
     std::string itemText;
@@ -37,7 +37,7 @@ struct RenameResult {
 // exactly one set list is selected; else the prompt "Rename List" / "List Name: ".
 [[nodiscard]] Prompt RenameListPrompt(const Document& doc, int list, const ListSelection& selected);
 // After OK: longer than 24 characters refuses with "List name must not exceed 24 characters"
-// and changes nothing; otherwise the name (empty allowed) is stored and FileModified set.
+// and changes nothing; otherwise the name (empty allowed) is stored.
 [[nodiscard]] RenameResult RenameList(Document& doc, int list, std::string_view text);
 
 // Rename of a slot (double-click in the slot view): the prompt "Rename Slot" / "Slot Name: ".
@@ -62,7 +62,7 @@ enum class Conversion {
 
 struct ConversionResult {
     std::string error;
-    bool modified = false;
+    bool modified = false;    // the command wrote into the image: some slot was selected
     SlotSelection rewritten;  // the slot view items whose names changed
     // The details panel afterwards: slot number field and name field of currentSlot.
     std::string slotNrField;

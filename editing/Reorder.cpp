@@ -68,13 +68,11 @@ void SwapSlot(Document& doc, int list, int a, int b) {
         const std::size_t dir = doc.GetDir(list);
         SwapAreas(doc, dir + DirSlotOffset(a), dir + DirSlotOffset(b), kDirSlotRecordSize);
     }
-    doc.SetFileModified(true);
 }
 
 void SwapList(Document& doc, int a, int b) {
     SwapAreas(doc, doc.GetList(a), doc.GetList(b), kSetListSize);
     if (doc.HasDirectory()) SwapAreas(doc, doc.GetDir(a), doc.GetDir(b), kDirEntrySize);
-    doc.SetFileModified(true);
 }
 
 SlotCommandResult MoveSlotsUp(Document& doc, int list, const SlotSelection& selected) {

@@ -12,12 +12,12 @@ namespace velmar {
 class Document;
 
 // Exchanges slots a and b of set list `list`: the 542-byte records and the 28-byte directory
-// records (skipped when the file has no directory). Sets FileModified. The caller rewrites
+// records (skipped when the file has no directory); a == b writes nothing. The caller rewrites
 // slot view items a and b, which then are no longer selected.
 void SwapSlot(Document& doc, int list, int a, int b);
 
-// Exchanges set lists a and b: the 69416-byte records and the 3612-byte directory entries.
-// Sets FileModified. The caller rewrites set list view items a and b.
+// Exchanges set lists a and b: the 69416-byte records and the 3612-byte directory entries;
+// a == b writes nothing. The caller rewrites set list view items a and b.
 void SwapList(Document& doc, int a, int b);
 
 // Move up / Move down of the selected slots of `list` by one place; a run of selected slots

@@ -110,7 +110,8 @@ ClipFile ReadClipFile(const std::string& path, std::size_t records) {
 }
 
 // Writes the sources to the slots from p on. Picked slots count as CopySlot (clipboard kind).
-void PasteAt(Document& doc, EditState& state, int list, int p, const std::vector<SlotBytes>& slots,
+// True when there was anything to write.
+bool PasteAt(Document& doc, EditState& state, int list, int p, const std::vector<SlotBytes>& slots,
              bool picked, SlotViewUpdate& view) {
     for (std::size_t k = 0; k < slots.size(); ++k) {
         const int s = p + static_cast<int>(k);
@@ -119,15 +120,14 @@ void PasteAt(Document& doc, EditState& state, int list, int p, const std::vector
         view.selection.reset(s);
     }
     if (picked && !slots.empty()) state.clipboardKind = ClipboardKind::Slots;
+    return !slots.empty();
 }
 
 // The common end of Paste (and of Insert from the file): show the slot at p, remember it for
-// the set list, mark the file modified and end pick mode when it is still on.
-void FinishPaste(Document& doc, EditState& state, int p, SlotCommandResult& result) {
+// the set list and end pick mode when it is still on.
+void FinishPaste(EditState& state, int p, SlotCommandResult& result) {
     result.view.Show(p, false);
     result.view.lastSlotOfList = p;
-    doc.SetFileModified(true);
-    result.modified = true;
     if (state.pick.PickMode()) {
         state.pick.Reset();
         result.pickReset = true;
@@ -164,7 +164,6 @@ std::optional<std::string> CopySlotsToFile(const Document& doc, int list,
 void CopySlot(Document& doc, EditState& state, int srcList, int srcSlot, int dstList, int dstSlot) {
     state.clipboardKind = ClipboardKind::Slots;
     WriteSlot(doc, dstList, dstSlot, ReadSlot(doc, srcList, srcSlot));
-    doc.SetFileModified(true);
 }
 
 SlotCommandResult CopySlots(const Document& doc, const EditState& state, const SlotContext& ctx) {
@@ -197,8 +196,7 @@ SlotCommandResult CutSlots(Document& doc, EditState& state, const SlotContext& c
         }
     }
     view.Show(ctx.focused, true);
-    doc.SetFileModified(true);
-    result.modified = true;
+    result.modified = ctx.selected.any();
     return result;
 }
 
@@ -214,8 +212,7 @@ SlotCommandResult ClearSlots(Document& doc, const SlotContext& ctx) {
         view.rewritten.set(s);
     }
     view.Show(ctx.currentSlot, false);
-    doc.SetFileModified(true);
-    result.modified = true;
+    result.modified = ctx.selected.any();
     return result;
 }
 
@@ -244,8 +241,8 @@ SlotCommandResult PasteSlots(Document& doc, EditState& state, const SlotContext&
     SlotCommandResult result;
     result.updateView = true;
     result.view.selection = ctx.selected;
-    PasteAt(doc, state, ctx.list, p, slots, picked, result.view);
-    FinishPaste(doc, state, p, result);
+    result.modified = PasteAt(doc, state, ctx.list, p, slots, picked, result.view);
+    FinishPaste(state, p, result);
     return result;
 }
 
@@ -294,11 +291,9 @@ SlotCommandResult InsertSlots(Document& doc, EditState& state, const SlotContext
         result.modified = true;
     }
 
-    PasteAt(doc, state, ctx.list, p, slots, picked, view);
+    if (PasteAt(doc, state, ctx.list, p, slots, picked, view)) result.modified = true;
     if (picked) {
         view.Show(ctx.currentSlot, true);
-        doc.SetFileModified(true);
-        result.modified = true;
         if (state.pick.PickMode()) {
             state.pick.Reset();
             result.pickReset = true;
@@ -306,7 +301,7 @@ SlotCommandResult InsertSlots(Document& doc, EditState& state, const SlotContext
     } else {
         // Also without a file: the inserted empty slot is shown, so the details panel never
         // keeps a slot that moved away.
-        FinishPaste(doc, state, p, result);
+        FinishPaste(state, p, result);
     }
     return result;
 }

@@ -37,7 +37,7 @@ struct SlotContext {
                                                          const SlotSelection& selected);
 
 // Copies slot srcSlot of srcList over slot dstSlot of dstList, with its directory record. Sets
-// ClipboardKind to slots and FileModified. The caller rewrites slot view item dstSlot.
+// ClipboardKind to slots. The caller rewrites slot view item dstSlot.
 void CopySlot(Document& doc, EditState& state, int srcList, int srcSlot, int dstList, int dstSlot);
 
 // Copy (Ctrl+C) with the slot view focused. Refuses without a document and while picking.

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
 #include <unistd.h>
 
+#include <filesystem>
+#include <string>
+
+#include "CommandStep.h"
 #include "document/Document.h"
 #include "tools/fixtures/PcgFixture.h"
 
@@ -11,7 +13,7 @@ namespace velmar::testing {
 
 // A scratch directory that lives as long as the test.
 class ScratchDir {
-public:
+  public:
     ScratchDir() {
         static int counter = 0;
         path_ = std::filesystem::temp_directory_path() /
@@ -24,9 +26,11 @@ public:
     }
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
-    [[nodiscard]] std::string File(const std::string& name) const { return (path_ / name).string(); }
+    [[nodiscard]] std::string File(const std::string& name) const {
+        return (path_ / name).string();
+    }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -38,7 +42,8 @@ inline fixtures::PcgImage BlankImage(bool withDirectory = true) {
     return fixtures::GeneratePcg(options);
 }
 
-inline void LoadOrDie(Document& doc, const fixtures::PcgImage& image, const std::string& name = "t.pcg") {
+inline void LoadOrDie(Document& doc, const fixtures::PcgImage& image,
+                      const std::string& name = "t.pcg") {
     const LoadResult r = doc.LoadImage(image.bytes, name);
     if (!r.ok) throw std::runtime_error("fixture did not load: " + r.error);
 }

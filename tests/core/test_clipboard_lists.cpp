@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandStep.h"
 #include "EditingFixture.h"
 #include "document/Document.h"
 #include "editing/ListClipboard.h"
@@ -63,7 +64,7 @@ TEST_F(ListClipboardTest, CopyWritesRecordAndDirectoryEntry) {
     EXPECT_EQ(state_.clipboardKind, ClipboardKind::Slots);
 
     ASSERT_TRUE(doc_.GetListName(3) == "L003");
-    ASSERT_TRUE(CopyList(doc_, state_, Ctx(3, {3})).error.empty());
+    ASSERT_TRUE(AsCommand(doc_, [&] { return CopyList(doc_, state_, Ctx(3, {3})); }).error.empty());
     EXPECT_EQ(state_.clipboardKind, ClipboardKind::SetList);
     EXPECT_FALSE(doc_.FileModified());
     const std::vector<std::uint8_t> file = ReadFile(ListClipboardPath());
@@ -115,7 +116,8 @@ TEST_F(ListClipboardTest, EmptyMeansNoNameNoSlotNameNoComment) {
         const ListPlan insert = PlanInsertList(doc_, state_, Ctx(3, {3}));
         EXPECT_EQ(insert.ask.text,
                   c.empty ? "" : "No space for insert (Set List 127 must be empty)!");
-        const ListCommandResult inserted = InsertList(doc_, state_, Ctx(3, {3}));
+        const ListCommandResult inserted =
+            AsCommand(doc_, [&] { return InsertList(doc_, state_, Ctx(3, {3})); });
         EXPECT_EQ(inserted.error, insert.ask.text);
         EXPECT_EQ(doc_.FileModified(), c.empty);
     }
@@ -128,7 +130,8 @@ TEST_F(ListClipboardTest, PasteOntoUnnamedListCopiesEverything) {
     state_.pick.Toggle(9, 9);
     ASSERT_EQ(state_.pick.PressPasteButton(), PickList::PasteButtonAction::Finished);
 
-    const ListCommandResult r = PasteList(doc_, state_, Ctx(127, {127}));
+    const ListCommandResult r =
+        AsCommand(doc_, [&] { return PasteList(doc_, state_, Ctx(127, {127})); });
 
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_TRUE(doc_.FileModified());
@@ -152,7 +155,7 @@ TEST_F(ListClipboardTest, CutMovesTheBlankedListToTheEnd) {
     EXPECT_EQ(plan.ask.text, "Delete Set List?");
     const std::vector<std::uint8_t> list5 = Area(doc_, doc_.GetList(5), kSetListSize);
 
-    const ListCommandResult r = CutList(doc_, state_, Ctx(5, {5}));
+    const ListCommandResult r = AsCommand(doc_, [&] { return CutList(doc_, state_, Ctx(5, {5})); });
 
     ASSERT_TRUE(r.error.empty());
     EXPECT_TRUE(doc_.FileModified());
@@ -192,7 +195,7 @@ TEST_F(ListClipboardTest, InsertMovesListsDownAndPastesAtTheFocus) {
 TEST_F(ListClipboardTest, ClearInitializesSelectedLists) {
     LoadLists();
     EXPECT_EQ(PlanClearLists(doc_).ask.text, "Initialize all Slots in selected Set Lists?");
-    const ListCommandResult r = ClearLists(doc_, Ctx(2, {2, 8}));
+    const ListCommandResult r = AsCommand(doc_, [&] { return ClearLists(doc_, Ctx(2, {2, 8})); });
     EXPECT_TRUE(doc_.FileModified());
     for (int a : {2, 8}) {
         EXPECT_EQ(doc_.GetListName(a), "");
@@ -214,8 +217,10 @@ TEST_F(ListClipboardTest, ShortFileIsRefusedLongerFileUsesItsStart) {
     const std::vector<std::uint8_t> before(doc_.Image().begin(), doc_.Image().end());
 
     WriteFile(ListClipboardPath(), std::vector<std::uint8_t>(file.begin(), file.begin() + 73027));
-    const ListCommandResult paste = PasteList(doc_, state_, Ctx(127, {127}));
-    const ListCommandResult insert = InsertList(doc_, state_, Ctx(10, {10}));
+    const ListCommandResult paste =
+        AsCommand(doc_, [&] { return PasteList(doc_, state_, Ctx(127, {127})); });
+    const ListCommandResult insert =
+        AsCommand(doc_, [&] { return InsertList(doc_, state_, Ctx(10, {10})); });
     EXPECT_NE(paste.error.find("incomplete"), std::string::npos) << paste.error;
     EXPECT_EQ(insert.error, paste.error);
     EXPECT_FALSE(doc_.FileModified());
@@ -245,7 +250,7 @@ TEST_F(ListClipboardTest, CutKeepsTheListWhenTheFileCannotBeWritten) {
     LoadLists();
     std::filesystem::create_directories(std::filesystem::path(ListClipboardPath()) / "x");
     const std::vector<std::uint8_t> before(doc_.Image().begin(), doc_.Image().end());
-    EXPECT_EQ(CutList(doc_, state_, Ctx(5, {5})).error,
+    EXPECT_EQ(AsCommand(doc_, [&] { return CutList(doc_, state_, Ctx(5, {5})); }).error,
               "Cannot create file " + ListClipboardPath());
     EXPECT_FALSE(doc_.FileModified());
     EXPECT_TRUE(std::equal(before.begin(), before.end(), doc_.Image().begin()));

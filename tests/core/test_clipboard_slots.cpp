@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandStep.h"
 #include "EditingFixture.h"
 #include "document/Document.h"
 #include "editing/SlotClipboard.h"
@@ -63,7 +64,9 @@ class SlotClipboardTest : public TempDirTest {
 TEST_F(SlotClipboardTest, CopyWritesSelectedRecordsInOrder) {
     LoadNamed();
     state_.clipboardKind = ClipboardKind::SetList;
-    const SlotCommandResult r = CopySlots(doc_, state_, Ctx({11, 3, 10}));
+    const SlotCommandResult r = AsCommand(doc_, [&] {
+        return CopySlots(doc_, state_, Ctx({11, 3, 10}));
+    });
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_FALSE(r.modified);
     EXPECT_FALSE(doc_.FileModified());
@@ -85,13 +88,15 @@ TEST_F(SlotClipboardTest, PasteNeedsRoomFromTheFocusedSlot) {
     ASSERT_TRUE(CopySlots(doc_, state_, Ctx({3, 10, 11})).error.empty());
     const std::vector<std::uint8_t> before(doc_.Image().begin(), doc_.Image().end());
 
-    const SlotCommandResult tooLate = PasteSlots(doc_, state_, Ctx({}, 126));
+    const SlotCommandResult tooLate =
+        AsCommand(doc_, [&] { return PasteSlots(doc_, state_, Ctx({}, 126)); });
     EXPECT_EQ(tooLate.error, "Not enough space for pasting");
     EXPECT_FALSE(doc_.FileModified());
     EXPECT_TRUE(std::equal(before.begin(), before.end(), doc_.Image().begin()));
 
     const std::vector<std::uint8_t> slot10 = Record(doc_, kList, 10);
-    const SlotCommandResult r = PasteSlots(doc_, state_, Ctx({40}, 125));
+    const SlotCommandResult r =
+        AsCommand(doc_, [&] { return PasteSlots(doc_, state_, Ctx({40}, 125)); });
     ASSERT_TRUE(r.error.empty());
     EXPECT_TRUE(doc_.FileModified());
     EXPECT_EQ(doc_.GetSlotName(kList, 125), "S003");
@@ -113,17 +118,20 @@ TEST_F(SlotClipboardTest, PasteTakesWholeRecordsOnly) {
     struct Case {
         long size;  // -1: no file
         int pasted;
-        bool modified;
+        bool shown;  // the view shows the focused slot
     };
     for (const Case c : {Case{600, 1, true}, Case{500, 0, true}, Case{-1, 0, false},
                          Case{544 * 2 + 543, 2, true}}) {
         LoadNamed();
         std::filesystem::remove(SlotClipboardPath());
         if (c.size >= 0) WriteClip(static_cast<std::size_t>(c.size));
-        const SlotCommandResult r = PasteSlots(doc_, state_, Ctx({}, 50));
+        const SlotCommandResult r =
+            AsCommand(doc_, [&] { return PasteSlots(doc_, state_, Ctx({}, 50)); });
         EXPECT_TRUE(r.error.empty()) << c.size;
-        EXPECT_EQ(doc_.FileModified(), c.modified) << c.size;
-        EXPECT_EQ(r.view.showSlot, c.modified ? 50 : -1) << c.size;
+        // A file without a whole record pastes nothing, so nothing is marked.
+        EXPECT_EQ(doc_.FileModified(), c.pasted > 0) << c.size;
+        EXPECT_EQ(r.modified, c.pasted > 0) << c.size;
+        EXPECT_EQ(r.view.showSlot, c.shown ? 50 : -1) << c.size;
         for (int k = 0; k < 3; ++k) {
             const bool pasted = k < c.pasted;
             EXPECT_EQ(doc_.GetSlotName(kList, 50 + k) == Name(50 + k), !pasted)
@@ -135,7 +143,9 @@ TEST_F(SlotClipboardTest, PasteTakesWholeRecordsOnly) {
 TEST_F(SlotClipboardTest, CutMovesBlankedSlotsToTheEnd) {
     LoadNamed();
     const std::vector<std::uint8_t> slot3 = Record(doc_, kList, 3);
-    const SlotCommandResult r = CutSlots(doc_, state_, Ctx({3, 5}, 5));
+    const SlotCommandResult r = AsCommand(doc_, [&] {
+        return CutSlots(doc_, state_, Ctx({3, 5}, 5));
+    });
     ASSERT_TRUE(r.error.empty());
     EXPECT_TRUE(doc_.FileModified());
     EXPECT_EQ(ReadFile(SlotClipboardPath()).size(), 2u * 544);
@@ -163,8 +173,10 @@ TEST_F(SlotClipboardTest, CopyAndCutRefusedWhilePicking) {
     WriteClip(544);
     state_.pick.Start();
     state_.pick.Toggle(kList, 1);
-    EXPECT_EQ(CopySlots(doc_, state_, Ctx({3})).error, "Not possible while Picking!");
-    EXPECT_EQ(CutSlots(doc_, state_, Ctx({3})).error, "Not possible while Picking!");
+    EXPECT_EQ(AsCommand(doc_, [&] { return CopySlots(doc_, state_, Ctx({3})); }).error,
+              "Not possible while Picking!");
+    EXPECT_EQ(AsCommand(doc_, [&] { return CutSlots(doc_, state_, Ctx({3})); }).error,
+              "Not possible while Picking!");
     EXPECT_EQ(ReadFile(SlotClipboardPath()).size(), 544u);
     EXPECT_EQ(doc_.GetSlotName(kList, 3), "S003");
     EXPECT_FALSE(doc_.FileModified());
@@ -183,7 +195,9 @@ TEST_F(SlotClipboardTest, ClearBlanksNameCommentAndColourOnly) {
     fixtures::PutTranspose(image_, kList, 9, 40);
     Load(doc_, image_);
 
-    const SlotCommandResult r = ClearSlots(doc_, {kList, 2, 2, Slots({9})});
+    const SlotCommandResult r = AsCommand(doc_, [&] {
+        return ClearSlots(doc_, {kList, 2, 2, Slots({9})});
+    });
 
     ASSERT_TRUE(r.error.empty());
     EXPECT_TRUE(doc_.FileModified());
@@ -231,7 +245,8 @@ TEST_P(InsertTest, OpensRoomThenPastes) {
     Load(doc_, image_);
     const std::vector<std::uint8_t> before(doc_.Image().begin(), doc_.Image().end());
 
-    const SlotCommandResult r = InsertSlots(doc_, state_, Ctx({}, c.focused));
+    const SlotCommandResult r =
+        AsCommand(doc_, [&] { return InsertSlots(doc_, state_, Ctx({}, c.focused)); });
 
     if (c.error != nullptr) {
         EXPECT_EQ(r.error, c.error);
@@ -380,7 +395,7 @@ TEST_F(SlotClipboardTest, CutKeepsTheSlotsWhenTheFileCannotBeWritten) {
     // A directory in the file's place: the clipboard file cannot be written.
     std::filesystem::create_directories(std::filesystem::path(SlotClipboardPath()) / "x");
     const std::vector<std::uint8_t> before(doc_.Image().begin(), doc_.Image().end());
-    const SlotCommandResult r = CutSlots(doc_, state_, Ctx({3}));
+    const SlotCommandResult r = AsCommand(doc_, [&] { return CutSlots(doc_, state_, Ctx({3})); });
     EXPECT_EQ(r.error, "Cannot create file " + SlotClipboardPath());
     EXPECT_FALSE(doc_.FileModified());
     EXPECT_TRUE(std::equal(before.begin(), before.end(), doc_.Image().begin()));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -40,13 +41,15 @@ class FieldPasteTest : public FieldTextTest, public ::testing::WithParamInterfac
 
 TEST_P(FieldPasteTest, PastesAtTheCaret) {
     const PasteCase& c = GetParam();
+    const std::uint64_t writes = doc_.WriteCount();
     const FieldEditResult r =
         PasteFieldText(doc_, c.kind, {c.text, c.selStart, c.selLength}, c.clipboard);
     EXPECT_TRUE(r.error.empty());
     EXPECT_EQ(r.field.text, c.result);
     EXPECT_EQ(r.field.selStart, c.caret);
     EXPECT_EQ(r.warning, c.truncated ? "Warning: Text truncated!" : "");
-    EXPECT_TRUE(doc_.FileModified());
+    // Only the field changes; the window writes it into the slot.
+    EXPECT_EQ(doc_.WriteCount(), writes);
 }
 
 const std::string k510(510, 'x');
@@ -77,17 +80,19 @@ TEST_F(FieldTextTest, CopyCutAndClearTheSelection) {
 
     EditState state;
     state.clipboardKind = ClipboardKind::SetList;
-    auto mainCut = [&](Document& doc, const FieldState& f) { return CutFieldText(doc, f, &state); };
+    auto mainCut = [&](const Document& doc, const FieldState& f) {
+        return CutFieldText(doc, f, &state);
+    };
     for (const auto& command :
-         std::vector<std::function<FieldEditResult(Document&, const FieldState&)>>{
+         std::vector<std::function<FieldEditResult(const Document&, const FieldState&)>>{
              mainCut, &ClearFieldText}) {
-        doc_.SetFileModified(false);
+        const std::uint64_t writes = doc_.WriteCount();
         const FieldEditResult r = command(doc_, field);
         EXPECT_EQ(r.clipboardText, "and ");
         EXPECT_EQ(r.field.text, "Strings Brass");
         EXPECT_EQ(r.field.selStart, 8u);
         EXPECT_TRUE(r.textChanged);
-        EXPECT_TRUE(doc_.FileModified());
+        EXPECT_EQ(doc_.WriteCount(), writes);  // only the field changes
     }
     EXPECT_EQ(state.clipboardKind, ClipboardKind::Slots);  // the main Cut, as every Cut
     // A selection past the end is cut back to the text.
@@ -100,7 +105,6 @@ TEST(FieldTextNoDocument, Refuses) {
     EXPECT_EQ(CopyFieldText(none, {"a", 0, 1}).error, "No file loaded!");
     EXPECT_EQ(CutFieldText(none, {"a", 0, 1}).error, "No file loaded!");
     EXPECT_EQ(PasteFieldText(none, TextField::Comment, {"a", 0, 1}, "b").error, "No file loaded!");
-    EXPECT_FALSE(none.FileModified());
 }
 
 }  // namespace

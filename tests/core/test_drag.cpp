@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandStep.h"
 #include "EditingFixture.h"
 #include "document/Document.h"
 #include "editing/DragDrop.h"
@@ -47,7 +48,7 @@ TEST_P(DragMoveTest, SlotEndsAtTargetAndTheOthersMoveTowardsTheSource) {
     Load(doc, image);
     const auto before = SlotNames(doc, 6);
 
-    MoveSlotInList(doc, 6, s, t);
+    AsCommand(doc, [&] { MoveSlotInList(doc, 6, s, t); });
 
     EXPECT_EQ(SlotNames(doc, 6), Moved(before, s, t));
     EXPECT_EQ(SlotNames(doc, 7), before) << "another set list changed";
@@ -63,7 +64,7 @@ TEST_P(DragMoveTest, SetListEndsAtTargetAndTheOthersMoveTowardsTheSource) {
     Load(doc, image);
     const auto before = ListNames(doc);
 
-    MoveSetList(doc, s, t);
+    AsCommand(doc, [&] { MoveSetList(doc, s, t); });
 
     EXPECT_EQ(ListNames(doc), Moved(before, s, t));
     EXPECT_EQ(doc.FileModified(), s != t);
@@ -104,8 +105,9 @@ TEST_P(DragInsertTest, InsertsAboveTheTargetOverTheEmptyLastSlot) {
     EditState state;
     state.clipboardKind = ClipboardKind::SetList;
 
-    const std::string error =
-        InsertDraggedSlot(doc, state, kFrom, kSource, kTo, c.t, c.clearSource);
+    const std::string error = AsCommand(doc, [&] {
+        return InsertDraggedSlot(doc, state, kFrom, kSource, kTo, c.t, c.clearSource);
+    });
 
     if (c.refused) {
         EXPECT_EQ(error, kNoSpaceForInsert);

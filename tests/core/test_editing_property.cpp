@@ -17,8 +17,9 @@
 #include "editing/SlotClipboard.h"
 
 // Random sequences of the editing commands on a generated file. After every step the names and
-// their directory copies agree and nothing outside the set list records and directory entries
-// has changed; at the end of every sequence a save and a new load give back the same image.
+// their directory copies agree, nothing outside the set list records and directory entries has
+// changed, and a command's result says it wrote exactly when the image took a write; at the end
+// of every sequence a save and a new load give back the same image.
 namespace velmar {
 namespace {
 
@@ -133,6 +134,12 @@ class EditingPropertyTest : public TempDirTest {
         worked_[name] += worked ? 1 : 0;
         return name;
     }
+    // The same for a command whose result says whether it wrote into the image: that must be
+    // exactly when the image took a write since `writes`.
+    std::string Wrote(const std::string& name, bool modified, std::uint64_t writes) {
+        EXPECT_EQ(modified, doc_.WriteCount() != writes) << name;
+        return Note(name, modified);
+    }
 
     // One random command; returns its name for the failure messages.
     std::string RunStep(Random& rnd) {
@@ -142,6 +149,7 @@ class EditingPropertyTest : public TempDirTest {
         lists.set(list);
         if (rnd.Chance(20)) lists.set(rnd.Index());
         const ListContext listCtx{list, list, lists};
+        const std::uint64_t writes = doc_.WriteCount();
         switch (rnd.Below(22)) {
             case 0:
                 SwapSlot(doc_, list, rnd.Index(), rnd.Index());
@@ -150,23 +158,25 @@ class EditingPropertyTest : public TempDirTest {
                 SwapList(doc_, rnd.Index(), rnd.Index());
                 return "SwapList";
             case 2:
-                return Note("MoveUp", MoveSlotsUp(doc_, list, slots.selected).modified);
+                return Wrote("MoveUp", MoveSlotsUp(doc_, list, slots.selected).modified, writes);
             case 3:
-                return Note("MoveDown", MoveSlotsDown(doc_, list, slots.selected).modified);
+                return Wrote("MoveDown", MoveSlotsDown(doc_, list, slots.selected).modified,
+                             writes);
             case 4:
-                return Note("Sort",
-                            SortSlots(doc_, list, slots.currentSlot, slots.selected).modified);
+                return Wrote("Sort",
+                             SortSlots(doc_, list, slots.currentSlot, slots.selected).modified,
+                             writes);
             case 5:
                 return Note("Copy", CopySlots(doc_, state_, slots).error.empty());
             case 6:
-                return Note("Cut", CutSlots(doc_, state_, slots).modified);
+                return Wrote("Cut", CutSlots(doc_, state_, slots).modified, writes);
             case 7:
-                return Note("Clear", ClearSlots(doc_, slots).modified);
+                return Wrote("Clear", ClearSlots(doc_, slots).modified, writes);
             case 8:
             case 9:
-                return Note("Paste", PasteSlots(doc_, state_, slots).modified);
+                return Wrote("Paste", PasteSlots(doc_, state_, slots).modified, writes);
             case 10:
-                return Note("Insert", InsertSlots(doc_, state_, slots).modified);
+                return Wrote("Insert", InsertSlots(doc_, state_, slots).modified, writes);
             case 11:
                 if (state_.pick.State() == PickState::Off) state_.pick.Start();
                 for (int n = rnd.Below(4); n >= 0; --n)
@@ -174,7 +184,7 @@ class EditingPropertyTest : public TempDirTest {
                 return "Pick";
             case 12:
                 if (state_.pick.PressPasteButton() == PickList::PasteButtonAction::Paste)
-                    Note("PickPaste", PasteSlots(doc_, state_, slots).modified);
+                    Wrote("PickPaste", PasteSlots(doc_, state_, slots).modified, writes);
                 if (rnd.Chance(30)) state_.pick.Reset();
                 return "PickButtons";
             case 13:
@@ -184,30 +194,34 @@ class EditingPropertyTest : public TempDirTest {
                 return Note("CopyList", CopyList(doc_, state_, listCtx).error.empty());
             case 15:
                 if (PlanCutList(doc_, listCtx).ask.kind == BoxKind::OkCancel)
-                    Note("CutList", CutList(doc_, state_, listCtx).modified);
+                    Wrote("CutList", CutList(doc_, state_, listCtx).modified, writes);
                 return "CutList";
             case 16:
                 if (!PlanPasteList(doc_, state_, listCtx).runSlotCommand)
-                    Note("PasteList", PasteList(doc_, state_, listCtx).modified);
+                    Wrote("PasteList", PasteList(doc_, state_, listCtx).modified, writes);
                 return "PasteList";
             case 17: {
                 const ListPlan plan = PlanInsertList(doc_, state_, listCtx);
                 if (plan.runSlotCommand)
                     (void)InsertSlots(doc_, state_, slots);
                 else if (plan.ask.kind != BoxKind::Error)
-                    Note("InsertList", InsertList(doc_, state_, listCtx).modified);
+                    Wrote("InsertList", InsertList(doc_, state_, listCtx).modified, writes);
                 return "InsertList";
             }
             case 18:
-                return Note("ClearList", ClearLists(doc_, listCtx).modified);
-            case 19:
-                Note("RenameList", RenameList(doc_, list, rnd.Text(26)).modified);
-                return Note("RenameSlot",
-                            RenameSlot(doc_, list, rnd.Index(), rnd.Text(26)).modified);
+                return Wrote("ClearList", ClearLists(doc_, listCtx).modified, writes);
+            case 19: {
+                Wrote("RenameList", RenameList(doc_, list, rnd.Text(26)).modified, writes);
+                const std::uint64_t renamed = doc_.WriteCount();
+                return Wrote("RenameSlot",
+                             RenameSlot(doc_, list, rnd.Index(), rnd.Text(26)).modified, renamed);
+            }
             case 20:
-                return Note("Convert", ConvertSlotNames(doc_, static_cast<Conversion>(rnd.Below(3)),
-                                                        list, slots.currentSlot, slots.selected)
-                                           .modified);
+                return Wrote("Convert",
+                             ConvertSlotNames(doc_, static_cast<Conversion>(rnd.Below(3)), list,
+                                              slots.currentSlot, slots.selected)
+                                 .modified,
+                             writes);
             default: {
                 // The set list view empties set list 127 now and then, so Insert List can run.
                 if (rnd.Chance(50)) InitializeSetList(doc_, kSetListCount - 1);

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "CommandStep.h"
 #include "EditingFixture.h"
 #include "document/Document.h"
 #include "editing/Rename.h"
@@ -54,8 +55,9 @@ TEST_F(RenameTest, NamesUpTo24CharactersAreStoredWhole) {
     const Case cases[] = {{std::string(24, 'N'), true}, {std::string(25, 'N'), false}, {"", true}};
     for (const Case& c : cases) {
         SetUp();
-        const RenameResult list = RenameList(doc_, kList, c.text);
-        const RenameResult slot = RenameSlot(doc_, kList, 4, c.text);
+        const RenameResult list = AsCommand(doc_, [&] { return RenameList(doc_, kList, c.text); });
+        const RenameResult slot =
+            AsCommand(doc_, [&] { return RenameSlot(doc_, kList, 4, c.text); });
         if (!c.accepted) {
             EXPECT_EQ(list.error, "List name must not exceed 24 characters");
             EXPECT_EQ(slot.error, "Slot name must not exceed 24 characters");
@@ -115,7 +117,9 @@ TEST_F(RenameTest, ConversionsRewriteSelectedSlotsOnly) {
     fixtures::PutSound(image_, kList, 5, 1, 24, 127);
     Load(doc_, image_);
 
-    ConversionResult r = ConvertSlotNames(doc_, Conversion::SoundAndName, kList, 5, Slots({2, 5}));
+    ConversionResult r = AsCommand(doc_, [&] {
+        return ConvertSlotNames(doc_, Conversion::SoundAndName, kList, 5, Slots({2, 5}));
+    });
     EXPECT_EQ(doc_.GetSlotName(kList, 2), "CIA000 Grand Piano");
     EXPECT_EQ(doc_.GetSlotName(kList, 5), "PUAA127 bass");
     EXPECT_EQ(doc_.GetSlotName(kList, 3), "keep me");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandStep.h"
 #include "EditingFixture.h"
 #include "document/Document.h"
 #include "editing/Reorder.h"
@@ -43,7 +44,7 @@ TEST_P(SwapTest, SwapSlotExchangesRecordAndDirectoryRecordOnly) {
     Load(doc, image);
     const std::vector<std::uint8_t> before(doc.Image().begin(), doc.Image().end());
 
-    SwapSlot(doc, kList, 3, 7);
+    AsCommand(doc, [&] { SwapSlot(doc, kList, 3, 7); });
 
     EXPECT_TRUE(doc.FileModified());
     std::vector<std::uint8_t> expected = before;
@@ -57,8 +58,10 @@ TEST_P(SwapTest, SwapSlotExchangesRecordAndDirectoryRecordOnly) {
                  kDirSlotRecordSize);
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), doc.Image().begin()));
 
-    SwapSlot(doc, kList, 5, 5);  // the same place: no byte moves
+    doc.SetFileModified(false);
+    AsCommand(doc, [&] { SwapSlot(doc, kList, 5, 5); });  // the same place: no byte moves
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), doc.Image().begin()));
+    EXPECT_FALSE(doc.FileModified());
 }
 
 TEST_P(SwapTest, SwapListExchangesWholeRecordsAndEntries) {
@@ -74,7 +77,7 @@ TEST_P(SwapTest, SwapListExchangesWholeRecordsAndEntries) {
     const auto list3 = Area(doc, doc.GetList(3), kSetListSize);
     const auto list4 = Area(doc, doc.GetList(4), kSetListSize);
 
-    SwapList(doc, 3, 4);
+    AsCommand(doc, [&] { SwapList(doc, 3, 4); });
 
     EXPECT_TRUE(doc.FileModified());
     EXPECT_EQ(Area(doc, doc.GetList(3), kSetListSize), list4);
@@ -117,8 +120,9 @@ TEST_P(MoveTest, MovesSelectedSlotsOnePlace) {
     SlotSelection selected;
     for (int s : c.selected) selected.set(s);
 
-    const SlotCommandResult r =
-        c.up ? MoveSlotsUp(doc, kList, selected) : MoveSlotsDown(doc, kList, selected);
+    const SlotCommandResult r = AsCommand(doc, [&] {
+        return c.up ? MoveSlotsUp(doc, kList, selected) : MoveSlotsDown(doc, kList, selected);
+    });
 
     EXPECT_TRUE(r.error.empty());
     if (c.shown < 0) {
@@ -267,7 +271,8 @@ TEST(SortRulesTest, SortedListLeavesFileUnmodified) {
     NameSlots(image, kList);
     Document doc;
     Load(doc, image);
-    const SlotCommandResult r = SortSlots(doc, kList, 0, SlotSelection());
+    const SlotCommandResult r =
+        AsCommand(doc, [&] { return SortSlots(doc, kList, 0, SlotSelection()); });
     EXPECT_FALSE(r.modified);
     EXPECT_FALSE(doc.FileModified());
 }

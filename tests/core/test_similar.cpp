@@ -183,7 +183,9 @@ TEST(SimilarLabels, LabelAndRelabel) {
     EXPECT_EQ(RelabelHit("Slot 000\r\nPad", ""), "Slot 000\r\n");
 }
 
-TEST(SimilarCopy, CopiesTheFieldTurnsTheMarkGreenAndLeavesFileModified) {
+// Each click runs as a command, as in the window: a copy marks the file modified, the label
+// column writes nothing and marks nothing.
+TEST(SimilarCopy, CopiesTheFieldTurnsTheMarkGreenAndMarksTheFileModified) {
     fixtures::PcgImage image = testing::BlankImage();
     PutListName(image, 4, "Tour");
     PutSlotName(image, 1, 2, "Intro");
@@ -199,19 +201,26 @@ TEST(SimilarCopy, CopiesTheFieldTurnsTheMarkGreenAndLeavesFileModified) {
     SimilarHit& hit = hits[0];
     EXPECT_EQ((States{hit.nameState, hit.commentState, hit.soundState}), (States{1, 0, 0}));
 
-    EXPECT_FALSE(CopyToHit(doc, 1, 2, hit, 3));  // the label column copies nothing
+    auto click = [&](int column) {
+        doc.SetFileModified(false);
+        return testing::AsCommand(doc, [&] { return CopyToHit(doc, 1, 2, hit, column); });
+    };
+    EXPECT_FALSE(click(3));  // the label column copies nothing
     EXPECT_EQ(doc.GetSlotName(4, 9), "INTRO 2");
+    EXPECT_FALSE(doc.FileModified());
 
-    ASSERT_TRUE(CopyToHit(doc, 1, 2, hit, 0));
+    ASSERT_TRUE(click(0));
+    EXPECT_TRUE(doc.FileModified());
     EXPECT_EQ(doc.GetSlotName(4, 9), "Intro");
     EXPECT_EQ(hit.label, "List 004 Slot 009\r\nIntro");
-    ASSERT_TRUE(CopyToHit(doc, 1, 2, hit, 1));
+    ASSERT_TRUE(click(1));
+    EXPECT_TRUE(doc.FileModified());
     EXPECT_EQ(doc.GetSlotComment(4, 9), "Count in");
-    ASSERT_TRUE(CopyToHit(doc, 1, 2, hit, 2));
+    ASSERT_TRUE(click(2));
+    EXPECT_TRUE(doc.FileModified());
     EXPECT_EQ(doc.GetSoundText(4, 9, false), "PRG INT-D 044");
     EXPECT_EQ(doc.GetSlotColorIndex(4, 9), 5);
     EXPECT_EQ((States{hit.nameState, hit.commentState, hit.soundState}), (States{2, 2, 2}));
-    EXPECT_FALSE(doc.FileModified());
     // The next search sees the copies.
     const std::vector<SimilarHit> again = FindSimilarSlots(doc, 1, 2, Criteria("N"));
     ASSERT_EQ(again.size(), 1U);
