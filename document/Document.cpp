@@ -156,6 +156,7 @@ LoadResult Document::LoadImage(std::vector<std::uint8_t> bytes, const std::strin
     stampPath_.clear();
     stamp_.reset();
     fileLoaded_ = true;
+    history_.Clear();
     SetFileModified(false);
     result.items = ListItems();
     result.ok = true;
@@ -188,6 +189,7 @@ void Document::WriteBytes(std::size_t pos, std::span<const std::uint8_t> bytes) 
     if (pos > image_.size() || bytes.size() > image_.size() - pos)
         throw std::out_of_range("write beyond the image");
     if (bytes.empty()) return;
+    history_.BeforeWrite(*this, pos, bytes);
     // memmove: callers may pass a span of the image itself.
     std::memmove(image_.data() + pos, bytes.data(), bytes.size());
     ++writeCount_;

@@ -10,6 +10,7 @@
 
 #include "document/FileStamp.h"
 #include "document/Layout.h"
+#include "document/UndoHistory.h"
 
 // The PCG file held in memory as one byte image, with the set list bank and its directory
 // located in it, and the accessors through which every command reads and writes set lists
@@ -109,7 +110,8 @@ public:
     [[nodiscard]] std::span<const std::uint8_t> Image() const { return image_; }
     [[nodiscard]] std::span<const std::uint8_t> Bytes(std::size_t pos, std::size_t count) const;
 
-    // The one write path into the image: every accessor and command writes through here.
+    // The one write path into the image: every accessor and command writes through here, and
+    // the undo history sees every write here.
     void WriteBytes(std::size_t pos, std::span<const std::uint8_t> bytes);
     void WriteByte(std::size_t pos, std::uint8_t value);
     // How many writes the image has taken since it was loaded; an edit step compares the
@@ -120,6 +122,16 @@ public:
     // How many edit steps are open (document/EditStep.h); only the outermost one counts.
     [[nodiscard]] int OpenSteps() const { return openSteps_; }
     void SetOpenSteps(int count) { openSteps_ = count; }
+
+    // The recorded edit steps; a load clears them, a save marks its position as clean.
+    [[nodiscard]] const UndoHistory& History() const { return history_; }
+    [[nodiscard]] UndoHistory& History() { return history_; }
+    // Writes back the old bytes of the last done entry (Redo: the new bytes of the next one) and
+    // sets FileModified exactly when the image now differs from the last loaded or saved one.
+    // Returns what changed; nothing happens (nullopt) when there is no such entry or a recorded
+    // step is open: run these outside recorded steps.
+    std::optional<EditScope> Undo() { return history_.Undo(*this); }
+    std::optional<EditScope> Redo() { return history_.Redo(*this); }
 
     void SetListener(DocumentListener* listener) { listener_ = listener; }
     [[nodiscard]] DocumentListener* Listener() const { return listener_; }
@@ -162,6 +174,7 @@ private:
     std::uint64_t writeCount_ = 0;
     std::uint64_t cleanWriteCount_ = 0;
     int openSteps_ = 0;
+    UndoHistory history_;
     std::string loadedName_;
     std::string stampPath_;
     std::optional<FileStamp> stamp_;

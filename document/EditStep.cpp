@@ -1,6 +1,7 @@
 #include "document/EditStep.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "document/Document.h"
 
@@ -9,6 +10,12 @@ namespace velmar {
 EditStep::EditStep(Document& doc)
     : doc_(doc), startCount_(doc.WriteCount()), outermost_(doc.OpenSteps() == 0) {
     doc_.SetOpenSteps(doc_.OpenSteps() + 1);
+}
+
+EditStep::EditStep(Document& doc, std::string name, std::string mergeKey) : EditStep(doc) {
+    if (!outermost_) return;
+    doc_.History().OpenStep(std::move(name), std::move(mergeKey));
+    recorded_ = true;
 }
 
 EditStep::~EditStep() {
@@ -20,6 +27,7 @@ bool EditStep::Close() {
     open_ = false;
     doc_.SetOpenSteps(doc_.OpenSteps() - 1);
     if (!outermost_) return false;
+    if (recorded_) doc_.History().CloseStep(doc_);
     const bool wrote = doc_.WriteCount() > std::max(startCount_, doc_.CleanWriteCount());
     if (wrote) doc_.SetFileModified(true);
     return wrote;

@@ -97,7 +97,10 @@ SaveResult SaveDocument(Document& doc, const std::string& path, bool autosave,
         result.error = WriteErrorText(path, autosave, failure->reason);
         return result;
     }
-    if (!autosave) doc.SetFileModified(false);
+    if (!autosave) {
+        doc.History().MarkSaved(doc);
+        doc.SetFileModified(false);
+    }
     // The user's file as it now is on disk; the autosave copy is not that file.
     if (!autosave) doc.StampFile(path);
     result.ok = true;

@@ -16,7 +16,8 @@ struct SaveResult {
 };
 
 // Recomputes the checksum byte and writes the image atomically to `path`. A normal save clears
-// FileModified; the autosave copy leaves it as it was, since the user's file was not written.
+// FileModified and makes the image the undo history's clean position; the autosave copy leaves
+// both as they were, since the user's file was not written.
 // Refuses (writing nothing) when a name or comment now holds a chunk tag, since such a file
 // would not open again. When the file cannot be written it fails with "Error 010: Cannot write
 // file!" (for the autosave copy "Error 010: Cannot write the autosave copy <path>!") and the
