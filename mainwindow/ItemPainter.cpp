@@ -36,6 +36,16 @@ DropMark ItemPainter::ListDropMark(bool dragActive, int index, int dragSourceRow
     return index > dragSourceRow ? DropMark::AmberBottom : DropMark::AmberTop;
 }
 
+ItemColours ItemPainter::ColoursOf(const ItemLook& look) {
+    if (!look.highlighted) {
+        const bool picked = look.kind == ItemKind::Slot && look.picked;
+        return {item_colors::kBackground, picked ? item_colors::kPickedText : item_colors::kText};
+    }
+    QColor text = look.viewHasFocus ? item_colors::kTextFocused : item_colors::kTextUnfocused;
+    if (look.kind == ItemKind::Slot && look.picked) text = item_colors::kPickedTextOnAmber;
+    return {item_colors::kAmber, text};
+}
+
 void ItemPainter::Paint(QPainter& painter, const ItemLook& look) {
     QRect rect = look.rect;
     const bool slot = look.kind == ItemKind::Slot;
@@ -48,11 +58,7 @@ void ItemPainter::Paint(QPainter& painter, const ItemLook& look) {
     // and the next item must not be painted over when only this one is repainted.
     painter.setClipRect(rect, Qt::IntersectClip);
 
-    const QColor background = look.highlighted ? item_colors::kAmber : item_colors::kBackground;
-    QColor textColor = item_colors::kText;
-    if (look.highlighted)
-        textColor = look.viewHasFocus ? item_colors::kTextFocused : item_colors::kTextUnfocused;
-    if (slot && look.picked) textColor = item_colors::kPickedText;
+    const auto [background, textColor] = ColoursOf(look);
 
     painter.fillRect(rect, background);
 

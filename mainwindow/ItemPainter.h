@@ -27,11 +27,20 @@ enum class ItemKind { Slot, SetList };
 namespace item_colors {
 inline const QColor kAmber{0xFD, 0xBE, 0x02};          // highlighted background, drop line
 inline const QColor kTextFocused{0x00, 0x00, 0x00};    // highlighted text, view focused
-inline const QColor kTextUnfocused{0x80, 0x80, 0x80};  // highlighted text, view unfocused
+inline const QColor kTextUnfocused{0x50, 0x50, 0x50};  // highlighted text, view unfocused
 inline const QColor kBackground{0x00, 0x00, 0x00};     // plain background, separator
 inline const QColor kText{0xC0, 0xC0, 0xC0};           // plain text
 inline const QColor kPickedText{0x50, 0x7F, 0xFF};     // picked slot while pick mode is on
+// On amber the light grey and the light blue would be hard to read (2.4:1 and 2.2:1): the
+// unfocused text above is a darker grey (4.8:1) and a picked slot takes a darker blue (4.9:1).
+inline const QColor kPickedTextOnAmber{0x20, 0x40, 0xC0};
 }  // namespace item_colors
+
+// The two colours of one item.
+struct ItemColours {
+    QColor background;
+    QColor text;
+};
 
 // What one item shows.
 struct ItemLook {
@@ -62,6 +71,10 @@ class ItemPainter {
     // The font of both views: Verdana bold, 11 pixels high (a metric-compatible face
     // stands in where Verdana is not installed).
     [[nodiscard]] static QFont ViewFont();
+
+    // Background and text colour of an item in the given state. On amber the texts are dark
+    // enough to keep a contrast of at least 4.5:1.
+    [[nodiscard]] static ItemColours ColoursOf(const ItemLook& look);
 
     // Paints the item into the painter; leaves the painter's state as it found it.
     static void Paint(QPainter& painter, const ItemLook& look);

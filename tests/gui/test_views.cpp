@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 #include "document/Document.h"
 #include "mainwindow/ItemPainter.h"
@@ -59,6 +61,23 @@ int RightmostInk(const QImage& image, const QColor& background) {
     return -1;
 }
 
+// Relative luminance of an sRGB colour and the contrast ratio of two colours, as the web
+// accessibility guidelines define them.
+double Luminance(const QColor& colour) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
+           0.0722 * linear(colour.blue());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QColor SlotColour(int index) {
     return QColor::fromRgb(kSlotColors[index].rgb);
 }
@@ -87,45 +106,68 @@ class TestViews : public QObject {
 };
 
 void TestViews::backgroundAndTextColours_data() {
+    QTest::addColumn<bool>("slot");
     QTest::addColumn<bool>("highlighted");
     QTest::addColumn<bool>("focus");
     QTest::addColumn<bool>("picked");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<QColor>("text");
-    QTest::newRow("plain") << false << false << false << item_colors::kBackground
-                           << item_colors::kText;
-    QTest::newRow("plain, focused view")
-        << false << true << false << item_colors::kBackground << item_colors::kText;
-    QTest::newRow("selected, focused")
-        << true << true << false << item_colors::kAmber << item_colors::kTextFocused;
-    QTest::newRow("selected, unfocused")
-        << true << false << false << item_colors::kAmber << item_colors::kTextUnfocused;
-    QTest::newRow("picked") << false << true << true << item_colors::kBackground
-                            << item_colors::kPickedText;
-    QTest::newRow("picked and selected")
-        << true << true << true << item_colors::kAmber << item_colors::kPickedText;
+    const QColor amber = item_colors::kAmber;
+    const QColor black = item_colors::kBackground;
+    // Every state of both views. On black the colours are the classic ones; on amber the
+    // unfocused grey and the pick blue are darker shades.
+    for (const bool slot : {true, false}) {
+        const char* view = slot ? "slot" : "list";
+        // The set list view has no pick colour: a picked flag changes nothing there.
+        const QColor pickedPlain = slot ? item_colors::kPickedText : item_colors::kText;
+        const QColor pickedOnAmber = item_colors::kPickedTextOnAmber;
+        for (const bool focus : {true, false}) {
+            const char* f = focus ? "focused" : "unfocused";
+            const QColor highlightText =
+                focus ? item_colors::kTextFocused : item_colors::kTextUnfocused;
+            QTest::addRow("%s plain, %s", view, f)
+                << slot << false << focus << false << black << item_colors::kText;
+            QTest::addRow("%s selected, %s", view, f)
+                << slot << true << focus << false << amber << highlightText;
+            QTest::addRow("%s picked, %s", view, f)
+                << slot << false << focus << true << black << pickedPlain;
+            QTest::addRow("%s picked and selected, %s", view, f)
+                << slot << true << focus << true << amber << (slot ? pickedOnAmber : highlightText);
+        }
+    }
 }
 
 void TestViews::backgroundAndTextColours() {
+    QFETCH(bool, slot);
     QFETCH(bool, highlighted);
     QFETCH(bool, focus);
     QFETCH(bool, picked);
     QFETCH(QColor, background);
     QFETCH(QColor, text);
     ItemLook look = SlotLook(QStringLiteral("000 MMMMMMMM"));
+    look.kind = slot ? ItemKind::Slot : ItemKind::SetList;
     look.highlighted = highlighted;
     look.viewHasFocus = focus;
     look.picked = picked;
     const QImage image = Paint(look);
     QCOMPARE(At(image, kWidth - 2, 4), background);
-    const QRect textArea(0, 0, kWidth / 2, kH - 1);
-    QVERIFY2(CountColour(image, textArea, text) > 5, "text pixels in the expected colour");
-    // None of the other text colours shows up.
-    for (const QColor& other :
-         {item_colors::kText, item_colors::kTextUnfocused, item_colors::kPickedText}) {
-        if (other != text) QCOMPARE(CountColour(image, textArea, other), 0);
-    }
     QCOMPARE(CountColour(image, image.rect(), kSentinel), 0);
+
+    // The colour the text is painted in: the most frequent one besides the background (the
+    // glyph edges are blends). Its contrast ratio of relative luminances against the painted
+    // background is what the eye gets; 4.5:1 is the floor for text this small.
+    const QRect textArea(0, 0, kWidth / 2, kH - 1);
+    QHash<QRgb, int> counts;
+    for (int y = textArea.top(); y <= textArea.bottom(); ++y)
+        for (int x = textArea.left(); x <= textArea.right(); ++x)
+            if (At(image, x, y) != background) ++counts[image.pixel(x, y)];
+    QVERIFY(!counts.isEmpty());
+    const auto most = std::max_element(counts.cbegin(), counts.cend());
+    QCOMPARE(QColor(most.key()), text);
+    QVERIFY2(most.value() > 5, "solid text pixels");
+    const double contrast = ContrastRatio(text, background);
+    qInfo("%s on %s: %.2f:1", qPrintable(text.name()), qPrintable(background.name()), contrast);
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast, 'f', 2)));
 }
 
 void TestViews::markerShowsSlotColour_data() {
