@@ -3,7 +3,9 @@
 #include <QPixmap>
 
 // The eight pictures of the similar-slot grid's marks: a red, a yellow and a green one for the
-// name and the comment, a red and a green one for the sound. Drawn at first use.
+// name and the comment, a red and a green one for the sound. Besides the colour each carries a
+// sign that reads without it: a cross (different), a tilde (similar), a check (identical).
+// Drawn at first use.
 namespace velmar {
 
 enum class Mark {
@@ -19,7 +21,7 @@ enum class Mark {
 
 inline constexpr int kMarkCount = 8;
 // The side of a picture in pixels; the buttons around them are 23 x 23.
-inline constexpr int kMarkSize = 17;
+inline constexpr int kMarkSize = 19;
 
 [[nodiscard]] QPixmap MarkPicture(Mark mark);
 // The picture's name ("NameRed", ...), as the hidden picture labels of the main window carry it.

@@ -21,6 +21,8 @@
 using namespace velmar;
 using namespace velmar::testing;
 
+Q_DECLARE_METATYPE(velmar::Mark)
+
 namespace {
 
 constexpr const char* kBoxes[] = {"CheckSameName", "CheckSimilarName", "CheckSameComment",
@@ -112,6 +114,8 @@ class TestSync : public QObject {
     void refreshCheck();
     void boxesStartSearchesAndKeepSettings();
     void eightDistinctMarkPictures();
+    void markStatesDifferInShape_data();
+    void markStatesDifferInShape();
 
   private:
     std::unique_ptr<TestFormMain> Start(int list, int slot, const QString& boxes);
@@ -444,6 +448,43 @@ void TestSync::eightDistinctMarkPictures() {
         QVERIFY(!images.contains(image));
         images << image;
     }
+}
+
+void TestSync::markStatesDifferInShape_data() {
+    QTest::addColumn<Mark>("a");
+    QTest::addColumn<Mark>("b");
+    const QList<QList<Mark>> fields{{Mark::NameRed, Mark::NameYellow, Mark::NameGreen},
+                                    {Mark::CommentRed, Mark::CommentYellow, Mark::CommentGreen},
+                                    {Mark::NoteRed, Mark::NoteGreen}};
+    for (const QList<Mark>& states : fields)
+        for (qsizetype i = 0; i < states.size(); ++i)
+            for (qsizetype j = i + 1; j < states.size(); ++j)
+                QTest::addRow("%s %s", MarkName(states[i]), MarkName(states[j]))
+                    << states[i] << states[j];
+}
+
+void TestSync::markStatesDifferInShape() {
+    // Seen without colour, each pixel is empty, light or dark ink; the hue of a mark does
+    // not change its class, so two states that differed only by hue would match here.
+    QFETCH(Mark, a);
+    QFETCH(Mark, b);
+    const auto shape = [](Mark mark) {
+        const QImage image = MarkPicture(mark).toImage().convertToFormat(QImage::Format_ARGB32);
+        QList<int> classes;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                classes << (qAlpha(pixel) < 128 ? 0 : qGray(pixel) >= 224 ? 2 : 1);
+            }
+        }
+        return classes;
+    };
+    const QList<int> first = shape(a);
+    const QList<int> second = shape(b);
+    int differing = 0;
+    for (qsizetype i = 0; i < first.size(); ++i) differing += first[i] != second[i] ? 1 : 0;
+    // A state sign covers some 40 pixels.
+    QVERIFY2(differing >= 20, qPrintable(QString::number(differing)));
 }
 
 QTEST_MAIN(TestSync)
