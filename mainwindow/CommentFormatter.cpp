@@ -141,6 +141,10 @@ void SetCommentBackground(QTextEdit& editor, const QColor& color) {
     QPalette palette = editor.palette();
     palette.setColor(QPalette::Base, color);
     editor.setPalette(palette);
+    // Under the details panel's style sheet the editor does not paint its palette's base;
+    // its own style sheet wins over the panel's.
+    const QString sheet = QStringLiteral("QTextEdit { background: %1; }").arg(color.name());
+    if (editor.styleSheet() != sheet) editor.setStyleSheet(sheet);
 }
 
 }  // namespace velmar

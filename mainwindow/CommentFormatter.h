@@ -65,7 +65,8 @@ bool LimitCommentLength(QTextDocument& document);
 // After a comment write (SlotCommentWritten): dark red under the same test, else black.
 [[nodiscard]] QColor WrittenCommentBackground(bool umlautCheck, bool smallSizePressed,
                                               bool umlautSeen);
-// Sets the editor's background colour (its palette base).
+// Sets the editor's background colour: its palette base and its own style sheet, which a
+// style sheet of a panel around it cannot override.
 void SetCommentBackground(QTextEdit& editor, const QColor& color);
 
 }  // namespace velmar

@@ -9,8 +9,11 @@
 #include <QtTest>
 
 #include "mainwindow/CommentFormatter.h"
+#include "mainwindow/MainControls.h"
+#include "test_mainwindow_fixture.h"
 
 using namespace velmar;
+using namespace velmar::testing;
 
 namespace {
 
@@ -105,6 +108,8 @@ class TestComment : public QObject {
     void lengthLimit();
     void umlautColouring_data();
     void umlautColouring();
+    void umlautColouringShowsOnScreen_data();
+    void umlautColouringShowsOnScreen();
 };
 
 void TestComment::formatMatchesCharacterRule_data() {
@@ -293,6 +298,60 @@ void TestComment::umlautColouring() {
     QCOMPARE(atShow ? atShow->name() : QString(), shown);
     // The document reports whether it saw an umlaut in what it stored (its first 512 bytes).
     QCOMPARE(WrittenCommentBackground(check, small, ContainsUmlaut(text)).name(), written);
+}
+
+void TestComment::umlautColouringShowsOnScreen_data() {
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QColor>("background");
+    // Slot 0: size L with an umlaut; slot 1: size S with the same comment; slot 2: L without.
+    QTest::newRow("L with umlaut") << true << 0 << kUmlautBackground;
+    QTest::newRow("S with umlaut") << true << 1 << kCommentBackground;
+    QTest::newRow("L without umlaut") << true << 2 << kCommentBackground;
+    QTest::newRow("check off") << false << 0 << kCommentBackground;
+}
+
+void TestComment::umlautColouringShowsOnScreen() {
+    // The editor as it reaches the screen: the panel around it is styled, and what counts is
+    // the colour of the pixels, not the palette the editor was given.
+    QFETCH(bool, check);
+    QFETCH(int, slot);
+    QFETCH(QColor, background);
+    QTemporaryDir dir;
+    fixtures::PcgOptions options;
+    options.blank = true;
+    fixtures::PcgImage image = fixtures::GeneratePcg(options);
+    const std::string greeting =
+        "Gr\xFC\xDF"
+        "e an alle";  // file bytes: u-umlaut, sharp s
+    const struct {
+        const char* name;
+        std::string comment;
+        int size;
+    } kSlots[] = {{"Lied", greeting, 3}, {"Lied S", greeting, 0}, {"Song", "Greetings", 3}};
+    for (int s = 0; s < 3; ++s) {
+        fixtures::PutSlotName(image, 0, s, kSlots[s].name);
+        fixtures::PutSlotComment(image, 0, s, kSlots[s].comment);
+        fixtures::PutFontSize(image, 0, s, kSlots[s].size);
+    }
+    fixtures::FixChecksum(image);
+    MemorySettings settings;
+    auto form = StartWindow({WritePcg(dir.filePath("umlaut.pcg"), image)});
+    form->SetUmlautCheck(check);
+    form->ShowSlot(slot, true);
+    QApplication::processEvents();
+
+    // The window as painted, at spots of the editor right of the short text and near its
+    // bottom edge.
+    const QWidget* viewport = form->MemoComment()->viewport();
+    const QList<QPoint> spots{viewport->mapTo(form.get(), QPoint(viewport->width() - 20, 10)),
+                              viewport->mapTo(form.get(), QPoint(20, viewport->height() - 10))};
+    const QImage shot = form->grab().toImage();
+    for (const QPoint& spot : spots) QCOMPARE(QColor(shot.pixel(spot)), background);
+    // Writing the comment back gives the same answer.
+    form->MemoCommentExit();
+    QApplication::processEvents();
+    QCOMPARE(QColor(form->grab().toImage().pixel(spots[0])), background);
 }
 
 QTEST_MAIN(TestComment)
