@@ -27,9 +27,16 @@ bool EditStep::Close() {
     open_ = false;
     doc_.SetOpenSteps(doc_.OpenSteps() - 1);
     if (!outermost_) return false;
-    if (recorded_) doc_.History().CloseStep(doc_);
     const bool wrote = doc_.WriteCount() > std::max(startCount_, doc_.CleanWriteCount());
-    if (wrote) doc_.SetFileModified(true);
+    if (!recorded_) {
+        if (wrote) doc_.SetFileModified(true);
+        return wrote;
+    }
+    // A recorded step leaves the flag as the history says: whether the image now differs from
+    // the one last loaded or saved (typing a name back to what it was is no change).
+    UndoHistory& history = doc_.History();
+    history.CloseStep(doc_);
+    if (wrote) doc_.SetFileModified(history.CleanPosition() != history.Position());
     return wrote;
 }
 

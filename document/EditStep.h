@@ -9,7 +9,9 @@ class Document;
 
 // One user command's writes into the image, from where the command starts to where it ends.
 // Closing the step marks the document modified when the command wrote anything that a save
-// inside the command did not already write to disk. Steps nest: only the outermost one counts.
+// inside the command did not already write to disk; a recorded step, when it wrote, sets the
+// flag as the undo history says (the image differs from the last loaded or saved one). Steps
+// nest: only the outermost one counts.
 class EditStep {
   public:
     // A step that the undo history does not record. A change it makes leaves the history's

@@ -67,6 +67,11 @@ std::vector<MenuCommand> BuildTable() {
     std::vector<MenuCommand> t;
     // Slot view, also the window's menu.
     MenuId m = MenuId::Slots;
+    t.push_back({m, "Undo", QKeyCombination(kCtrl, Qt::Key_Z), "MenuUndoClick", &M::MenuUndoClick,
+                 false, nullptr, true});
+    t.push_back({m, "Redo", QKeyCombination(kCtrl | Qt::ShiftModifier, Qt::Key_Z), "MenuRedoClick",
+                 &M::MenuRedoClick, false, nullptr, true});
+    t.push_back({m, nullptr, kNone, nullptr});
     t.push_back(
         {m, "Clear", QKeyCombination(kCtrl, Qt::Key_Y), "MenuClearClick", &M::MenuClearClick});
     t.push_back({m, "Cut", QKeyCombination(kCtrl, Qt::Key_X), "MenuCutClick", &M::MenuCutClick});

@@ -21,6 +21,8 @@ struct MenuCommand {
     Handler handler = nullptr;
     bool hidden = false;  // an entry that only carries its key
     const char* hint = nullptr;
+    // Runs outside the edit steps of commands (undo and redo step through them).
+    bool outsideSteps = false;
 };
 
 struct ButtonCommand {

@@ -3,10 +3,13 @@
 
 #include "mainwindow/FormMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "analysis/window/FindCommands.h"
@@ -23,6 +26,7 @@
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/PickMode.h"
+#include "mainwindow/UndoCommands.h"
 #include "platform/FileText.h"
 
 namespace velmar {
@@ -100,9 +104,17 @@ void TFormMain::MakeFeatures() {
     reports_ = std::make_unique<ReportCommands>(*this);
     finder_ = std::make_unique<TSyncPanel>(*this, *w_.dockSync);
     print_ = std::make_unique<PrintCommands>(*this);
+    undo_ = std::make_unique<UndoCommands>(*this);
+    connect(popupSlots_, &QMenu::aboutToShow, this, &TFormMain::UpdateUndoEntries);
+    UpdateUndoEntries();
 }
 
-void TFormMain::RunCommand(const QString& /*name*/, const std::function<void()>& command) {
+void TFormMain::RunCommand(const QString& name, const std::function<void()>& command) {
+    RunStep(name, {}, command);
+}
+
+void TFormMain::RunStep(const QString& name, const std::string& mergeKey,
+                        const std::function<void()>& command) {
     if (commandDepth_ > 0) {
         command();
         return;
@@ -114,8 +126,36 @@ void TFormMain::RunCommand(const QString& /*name*/, const std::function<void()>&
     } depth(commandDepth_);
     // The typed comment is an edit of its own, made before the command reads or moves slots.
     MemoCommentExit();
-    EditStep step(doc_);
+    EditStep step(doc_, name.toStdString(), mergeKey);
     command();
+}
+
+std::string TFormMain::VisitKey(const char* field, int visit) const {
+    return std::string(field) + ' ' + std::to_string(panelList_) + ' ' +
+           std::to_string(panelSlot_) + ' ' + std::to_string(visit);
+}
+
+void TFormMain::FieldFocusChanged(QObject* field, bool entered) {
+    if (field == w_.editSlotName) {
+        if (entered) {
+            ++nameVisit_;
+            return;
+        }
+        // Once left, what was typed there is undone as a document step.
+        const QSignalBlocker quiet(w_.editSlotName);
+        w_.editSlotName->setText(w_.editSlotName->text());  // clears its own undo
+    } else if (field == w_.memoComment) {
+        if (entered)
+            ++commentVisit_;
+        else
+            w_.memoComment->document()->clearUndoRedoStacks();
+    }
+}
+
+void TFormMain::UpdateUndoEntries() {
+    QAction* undo = CommandAction(QStringLiteral("MenuUndoClick"));
+    QAction* redo = CommandAction(QStringLiteral("MenuRedoClick"));
+    if (undo != nullptr && redo != nullptr) undo_->UpdateEntries(*undo, *redo);
 }
 
 void TFormMain::FileModifiedChanged(bool modified) {

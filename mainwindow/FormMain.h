@@ -31,6 +31,7 @@ class ReorderCommands;
 class ReportCommands;
 class SlotClipboardCommands;
 class TSyncPanel;
+class UndoCommands;
 
 // The main window: it builds the controls, keeps the state every feature reads (the shown set
 // list and slot, the jump records, the details panel), shows set lists and slots, and wires
@@ -66,7 +67,7 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     void ShowSlot(int slot, bool deselectOthers) override;
     void MemoCommentExit() override;
     void FormatMemoComment() override;
-    [[nodiscard]] std::string TypedCommentBytes() const override;
+    void WriteTypedComment() override;
     [[nodiscard]] QString CommentFontName() const override { return commentFontName_; }
     void RunCommand(const QString& name, const std::function<void()>& command) override;
     [[nodiscard]] bool CommandRunning() const override { return commandDepth_ > 0; }
@@ -110,6 +111,10 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     void TimerAutoSaveTimer();
     void EditSlotNameChange();
     void MemoCommentChange();
+    // Undo and redo of the last document step (Ctrl+Z, Ctrl+Shift+Z); in the name field and the
+    // comment editor their own typing first.
+    void MenuUndoClick();
+    void MenuRedoClick();
     void MemoCommentKeyUp(QKeyEvent* event);
 
     // DocumentListener
@@ -244,6 +249,18 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     // The closing steps after the close query allowed it (FormMainStartup.cpp).
     void FormClose();
     void RepaintSlotItem(int s);
+    // The comment editor's text as file bytes, line breaks as CR LF.
+    [[nodiscard]] std::string TypedCommentBytes() const;
+    void WriteComment(bool showTabInfo);
+    // One step of a user command; steps with the same merge key become one undo entry.
+    void RunStep(const QString& name, const std::string& mergeKey,
+                 const std::function<void()>& command);
+    // Typing in a field is one undo entry per visit of the field.
+    [[nodiscard]] std::string VisitKey(const char* field, int visit) const;
+    // A field was entered or left (or shows another slot): a new visit.
+    void FieldFocusChanged(QObject* field, bool entered);
+    // The "Undo ..." and "Redo ..." entries name the steps and are off when there is none.
+    void UpdateUndoEntries();
     void RepaintSelectedItems(TListView* view);
 
     Document doc_;
@@ -263,10 +280,16 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     int blankSizeDelta_ = 0;
     QString commentFontName_ = QStringLiteral("Arial");
     SlotColumnLayout columns_;
+    // The slot the details panel holds: a set list shown without its slot leaves the panel on
+    // the slot it held, and what is typed there belongs to that slot.
+    int panelList_ = 0;
+    int panelSlot_ = 0;
     std::string shownCommentBytes_;  // the comment as read when the slot was shown
     QString shownCommentText_;       // and as the editor showed it then
     bool firstStartDone_ = false;
     int commandDepth_ = 0;
+    int nameVisit_ = 0;
+    int commentVisit_ = 0;
 
     MainWidgets w_;
     QMenu* popupSlots_ = nullptr;
@@ -288,6 +311,7 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     std::unique_ptr<ReportCommands> reports_;
     std::unique_ptr<TSyncPanel> finder_;
     std::unique_ptr<PrintCommands> print_;
+    std::unique_ptr<UndoCommands> undo_;
 };
 
 }  // namespace velmar

@@ -15,6 +15,7 @@
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FormMain.h"
 #include "mainwindow/PickMode.h"
+#include "mainwindow/UndoCommands.h"
 
 // clang-format off
 namespace velmar {
@@ -70,6 +71,10 @@ void TFormMain::ButtonPickPasteClick() { pick_->PressPasteButton(); }
 void TFormMain::ButtonResetPickingClick() { pick_->Reset(); }
 void TFormMain::ButtonColorClick() { colors_->Toggle(); }
 void TFormMain::FormActivate() { colors_->Hide(); }
+
+// Undo and redo.
+void TFormMain::MenuUndoClick() { undo_->Undo(); }
+void TFormMain::MenuRedoClick() { undo_->Redo(); }
 
 // Find, the reports, printing and the similar-slot finder.
 void TFormMain::MenuFindClick() { find_->Find(); }

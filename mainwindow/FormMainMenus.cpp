@@ -49,9 +49,12 @@ void TFormMain::BuildMenus() {
         if (c.hint != nullptr) action->setToolTip(QLatin1String(c.hint));
         const Handler handler = c.handler;
         const QString name = QString(QLatin1String(c.caption)).trimmed();
-        connect(action, &QAction::triggered, this, [this, handler, name] {
-            RunCommand(name, [this, handler] { (this->*handler)(); });
-        });
+        if (c.outsideSteps)
+            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        else
+            connect(action, &QAction::triggered, this, [this, handler, name] {
+                RunCommand(name, [this, handler] { (this->*handler)(); });
+            });
         menu->addAction(action);
     }
 }
@@ -64,6 +67,7 @@ QAction* TFormMain::CommandAction(const QString& handlerName, int menu) const {
 }
 
 bool TFormMain::DispatchShortcut(QWidget* focus, const QKeySequence& key) {
+    UpdateUndoEntries();  // whether Ctrl+Z has a step to undo decides where the key goes
     QMenu* focusMenu = nullptr;
     for (QWidget* w = focus; w != nullptr && w != this; w = w->parentWidget()) {
         if (w == w_.comboSlotNr) focusMenu = popupSlots_;
@@ -75,6 +79,9 @@ bool TFormMain::DispatchShortcut(QWidget* focus, const QKeySequence& key) {
         if (menu == nullptr) continue;
         for (QAction* a : menu->actions()) {
             if (a->isSeparator() || a->shortcut() != key) continue;
+            // A shown entry that is off leaves the key to the control (its own undo, say);
+            // hidden entries only carry their key and always run.
+            if (a->isVisible() && !a->isEnabled()) return false;
             // Hidden entries count: they exist only to carry their key.
             a->trigger();
             return true;
@@ -89,6 +96,9 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
         FormResize();
         return false;
     }
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        (watched == w_.editSlotName || watched == w_.memoComment))
+        FieldFocusChanged(watched, event->type() == QEvent::FocusIn);
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         // Once per key press: at the widget that receives it first, inside this window.

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "analysis/window/SyncPanel.h"
+#include "document/EditStep.h"
 #include "mainwindow/ColorPicker.h"
 #include "mainwindow/CommentFormatter.h"
 #include "mainwindow/FormMain.h"
@@ -141,6 +142,8 @@ void TFormMain::ShowSlot(int slot, bool deselectOthers) {
     format.setForeground(kCommentText);
     w_.memoComment->setCurrentCharFormat(format);
     shownCommentBytes_ = doc_.GetSlotComment(a, slot);
+    panelList_ = a;
+    panelSlot_ = slot;
     w_.memoComment->setPlainText(CommentToEditor(shownCommentBytes_));
     shownCommentText_ = w_.memoComment->toPlainText();
 
@@ -157,6 +160,11 @@ void TFormMain::ShowSlot(int slot, bool deselectOthers) {
     w_.comboSlotNr->scrollToItem(w_.comboSlotNr->item(slot));
     RepaintSlotItem(slot);
     lastSlotOfList_[static_cast<std::size_t>(a)] = slot;
+    // Another slot in the fields: their typing is a new visit, and the editor's own undo
+    // starts here, not at the formatting above.
+    ++nameVisit_;
+    ++commentVisit_;
+    w_.memoComment->document()->clearUndoRedoStacks();
     showingSlot_ = false;
 }
 
@@ -172,8 +180,8 @@ void TFormMain::EditSlotNameChange() {
         w_.editSlotName->setText(stored);
         w_.editSlotName->setCursorPosition(cursor);
     }
-    RunCommand(QStringLiteral("Typing"),
-               [&] { doc_.SetSlotName(currentSetList_, currentSlot_, bytes); });
+    RunStep(QStringLiteral("Typing"), VisitKey("name", nameVisit_),
+            [&] { doc_.SetSlotName(panelList_, panelSlot_, bytes); });
 }
 
 void TFormMain::MemoCommentChange() {
@@ -181,14 +189,29 @@ void TFormMain::MemoCommentChange() {
 }
 
 void TFormMain::MemoCommentExit() {
+    WriteComment(true);
+}
+
+void TFormMain::WriteTypedComment() {
+    WriteComment(false);
+}
+
+void TFormMain::WriteComment(bool showTabInfo) {
     if (!HasDocument() || showingSlot_) return;
     const std::string bytes = TypedCommentBytes();
+    // All writes of one visit of the editor (on leaving it, at a save, at the finder's check)
+    // are one undo entry.
+    EditStep step(doc_, "Typing", VisitKey("comment", commentVisit_));
+    if (!showTabInfo) {
+        (void)doc_.SetSlotComment(panelList_, panelSlot_, bytes, false);
+        return;
+    }
     // The slot stores blanks for TABs; the editor shows them too before the write tells the
     // user, so that a later write (the information box takes the focus) finds nothing to
     // replace and does not tell it twice.
     if (bytes.find('\t') != std::string::npos) ReplaceTabsInEditor(*w_.memoComment);
-    doc_.SetSlotComment(currentSetList_, currentSlot_, bytes, true);
-    shownCommentBytes_ = doc_.GetSlotComment(currentSetList_, currentSlot_);
+    doc_.SetSlotComment(panelList_, panelSlot_, bytes, true);
+    shownCommentBytes_ = doc_.GetSlotComment(panelList_, panelSlot_);
     shownCommentText_ = w_.memoComment->toPlainText();
 }
 

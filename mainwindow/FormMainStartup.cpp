@@ -125,6 +125,8 @@ void TFormMain::ButtonOptionsClick() {
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
+    // The comment being typed counts among the changes the close query asks about.
+    MemoCommentExit();
     if (!FormCloseQuery()) {
         event->ignore();
         return;

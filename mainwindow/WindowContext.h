@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 class QLineEdit;
 class QString;
@@ -44,8 +43,9 @@ class WindowContext {
     virtual void MemoCommentExit() = 0;
     // Gives the whole comment editor text the shown slot's font again (after a paste).
     virtual void FormatMemoComment() = 0;
-    // The comment as the editor holds it now, in file bytes (line breaks as CR LF).
-    [[nodiscard]] virtual std::string TypedCommentBytes() const = 0;
+    // Writes the comment being typed into its slot quietly (TABs become blanks without the
+    // information box), as part of the editor's visit.
+    virtual void WriteTypedComment() = 0;
     // The face of the shown slot's comment font.
     [[nodiscard]] virtual QString CommentFontName() const = 0;
     [[nodiscard]] virtual bool CommandRunning() const = 0;

@@ -264,7 +264,7 @@ void TSyncPanel::RefreshCheck() {
         syncedSlot_ != slot ||
         (!syncedName_.isEmpty() && (syncedName_ != name || syncedComment_ != comment));
     // The comment being typed counts in the search.
-    if (changed) (void)doc.SetSlotComment(list, slot, window_.TypedCommentBytes(), false);
+    if (changed) window_.WriteTypedComment();
     if (changed || ThresholdChanged()) RestartSimilarSearch();
     syncedSlot_ = slot;
     syncedName_ = name;

@@ -180,7 +180,10 @@ void TestMainWindowKeys::contextMenus_data() {
                              "(hidden)Goto Next List|F6",     "(hidden)(Last Selected)|Ctrl+G"};
     QTest::newRow("slot view and window")
         << 0
-        << QStringList{"Clear|Ctrl+Y",
+        << QStringList{"Undo|Ctrl+Z",
+                       "Redo|Ctrl+Shift+Z",
+                       "-",
+                       "Clear|Ctrl+Y",
                        "Cut|Ctrl+X",
                        "Copy|Ctrl+C",
                        "Insert|Ctrl+T",

@@ -261,12 +261,26 @@ void TestModified::everyEditMarksTheDocument() {
     c.run(kit);
     QApplication::processEvents();
 
-    const bool changed = !std::equal(before.begin(), before.end(), form->Doc().Image().begin());
-    QCOMPARE(changed, c.modifies);
+    const std::vector<std::uint8_t> after(form->Doc().Image().begin(), form->Doc().Image().end());
+    QCOMPARE(after != before, c.modifies);
     QCOMPARE(form->Doc().FileModified(), c.modifies);
     QCOMPARE(ShownTitle(*form), "VELMAR - " + file + (c.modifies ? "*" : ""));
     QCOMPARE(boxes.PendingAnswers(), 0);
     QVERIFY(boxes.Texts(ScriptedMessages::Kind::Error).isEmpty());
+
+    // Every edit can be undone to the loaded image, which is clean again, and redone.
+    const UndoHistory& history = form->Doc().History();
+    QCOMPARE(history.CanUndo(), c.modifies);
+    for (int i = 0; i < 8 && history.CanUndo(); ++i)
+        PressKey(form->ComboSlotNr(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!history.CanUndo());
+    QVERIFY(std::equal(before.begin(), before.end(), form->Doc().Image().begin()));
+    QVERIFY(!form->Doc().FileModified());
+    QCOMPARE(ShownTitle(*form), "VELMAR - " + file);
+    for (int i = 0; i < 8 && history.CanRedo(); ++i)
+        PressKey(form->ComboSlotNr(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(std::equal(after.begin(), after.end(), form->Doc().Image().begin()));
+    QCOMPARE(form->Doc().FileModified(), c.modifies);
     form->Doc().SetFileModified(false);  // no exit prompt
 }
 

@@ -266,8 +266,8 @@ void TestSync::copiesFromTheMarks() {
     const std::string current[3] = {doc.GetSlotName(2, 7), doc.GetSlotComment(2, 7),
                                     doc.GetSoundText(2, 7, false)};
     for (int f = 0; f < 3; ++f) QCOMPARE(after[f], f == column ? current[f] : before[f]);
-    QVERIFY(doc.FileModified());
-    doc.SetFileModified(false);
+    // Modified when the copy changed the hit (a sound that was the same already is no change).
+    QCOMPARE(doc.FileModified(), before[column] != current[column]);
     const Row row = GridRows(sync)[1];
     QCOMPARE(QList<QString>({row.name, row.comment, row.sound})[column], mark);
     QCOMPARE(row.label,
