@@ -1,5 +1,6 @@
 #include "analysis/PrintPlan.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/Document.h"
@@ -105,6 +106,34 @@ std::string PdfFileNameForTitle(std::string_view titleUtf8) {
     while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
     if (name.empty()) name.push_back('_');
     return name + ".pdf";
+}
+
+std::vector<LinePiece> BreakPrintedLine(std::span<const double> widths,
+                                        std::span<const bool> blanks, double width) {
+    const std::size_t n = widths.size();
+    std::vector<LinePiece> pieces;
+    std::size_t start = 0;
+    while (start < n) {
+        // `fit`: the first character that no longer fits after `start`.
+        std::size_t fit = start;
+        double x = 0;
+        while (fit < n && x + widths[fit] <= width) x += widths[fit++];
+        if (fit == n) {
+            pieces.push_back({start, n - start});
+            break;
+        }
+        // The last blank that starts within the width (the one at `fit` does: everything
+        // before it fits).
+        std::size_t end = fit;
+        while (end > start && !blanks[end]) --end;
+        if (end == start) end = std::max(fit, start + 1);  // no blank: break inside the word
+        std::size_t next = end;
+        while (end > start && blanks[end - 1]) --end;
+        if (end > start) pieces.push_back({start, end - start});
+        while (next < n && blanks[next]) ++next;
+        start = next;
+    }
+    return pieces;
 }
 
 int LineAdvance(double points, int dotsPerInch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,6 +63,20 @@ struct PrintEntry {
 // takes (/ \ : * ? " < > | and controls) become '_', trailing dots and blanks are dropped, and
 // ".pdf" is appended.
 [[nodiscard]] std::string PdfFileNameForTitle(std::string_view titleUtf8);
+
+// One piece of a printed line: `length` characters from `start`.
+struct LinePiece {
+    std::size_t start = 0;
+    std::size_t length = 0;
+    friend bool operator==(const LinePiece&, const LinePiece&) = default;
+};
+
+// Breaks a line of characters of the given widths into pieces no wider than `width`. A piece
+// ends before the last blank whose left edge still fits, and the blanks there are dropped;
+// inside a word only when no blank fits (at least one character per piece). A line that fits
+// is one piece, blanks included; a blank-only rest gives no piece. Nothing else is left out.
+[[nodiscard]] std::vector<LinePiece> BreakPrintedLine(std::span<const double> widths,
+                                                      std::span<const bool> blanks, double width);
 
 // Vertical advance from one comment line to the next: the font's height in device units
 // (points at the device's resolution) plus the gap.

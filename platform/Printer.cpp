@@ -147,8 +147,8 @@ QPainter& TPrinter::Canvas() {
     return *painter_;
 }
 
-int TPrinter::PageHeight() const {
-    return printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
+QSize TPrinter::PageSize() const {
+    return printer_->pageLayout().paintRectPixels(printer_->resolution()).size();
 }
 
 }  // namespace velmar

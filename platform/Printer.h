@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -66,8 +67,8 @@ class TPrinter {
     [[nodiscard]] bool Printing() const { return printing_; }
     // The canvas of the job being printed; origin at the top left of the printable area.
     [[nodiscard]] QPainter& Canvas();
-    // Height of the printable area in device units.
-    [[nodiscard]] int PageHeight() const;
+    // Size of the printable area in device units.
+    [[nodiscard]] QSize PageSize() const;
     [[nodiscard]] QPrinter& Device() { return *printer_; }
     // The PDF files the jobs so far went into.
     [[nodiscard]] const QStringList& WrittenFiles() const { return written_; }

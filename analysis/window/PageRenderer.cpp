@@ -27,16 +27,25 @@ QList<double> CharacterPoints(const QTextBlock& block, double fallback) {
     return points;
 }
 
+// Line and paragraph separators end lines in the editor; they leave no mark.
+bool LeavesNoMark(QChar c) {
+    return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
 }  // namespace
 
-PageRenderer::PageRenderer(QPainter& painter, int pageHeight, std::function<void()> newPage)
-    : painter_(painter),
-      pageHeight_(pageHeight),
-      newPage_(std::move(newPage)),
-      points_(kHeadingPoints) {}
+PageRenderer::PageRenderer(QPainter& painter, QSize page, std::function<void()> newPage)
+    : painter_(painter), page_(page), newPage_(std::move(newPage)), points_(kHeadingPoints) {}
 
 int PageRenderer::DotsPerInch() const {
     return painter_.device()->logicalDpiY();
+}
+
+QFont PageRenderer::PrintFont(double points) const {
+    QFont font(face_);
+    font.setBold(true);
+    font.setPointSizeF(points);
+    return font;
 }
 
 void PageRenderer::SetFontName(const QString& face) {
@@ -45,9 +54,7 @@ void PageRenderer::SetFontName(const QString& face) {
 
 void PageRenderer::PrintHeading(const QString& name) {
     points_ = kHeadingPoints;
-    QFont font(face_);
-    font.setBold(true);
-    font.setPointSizeF(points_);
+    const QFont font = PrintFont(points_);
     painter_.setFont(font);
     painter_.setPen(Qt::black);
     const QFontMetricsF metrics(font, painter_.device());
@@ -59,11 +66,32 @@ void PageRenderer::AdvanceLine() {
     y_ += LineAdvance(points_, DotsPerInch());
 }
 
+void PageRenderer::PrintLine(const QString& characters, const QList<double>& points) {
+    QList<double> widths(characters.size(), 0.0);
+    QList<bool> blanks(characters.size(), false);
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const QChar c = characters.at(i);
+        blanks[i] = c == QLatin1Char(' ');
+        if (!LeavesNoMark(c))
+            widths[i] = QFontMetricsF(PrintFont(points.at(i)), painter_.device())
+                            .horizontalAdvance(QString(c));
+    }
+    const std::vector<LinePiece> pieces =
+        BreakPrintedLine(widths, blanks, static_cast<double>(page_.width() - kPageLeft));
+    if (pieces.empty()) AdvanceLine();  // an empty line still takes its height
+    for (const LinePiece& piece : pieces) {
+        const auto start = static_cast<qsizetype>(piece.start);
+        const auto length = static_cast<qsizetype>(piece.length);
+        AdvanceLine();
+        DrawLine(characters.mid(start, length), points.mid(start, length));
+    }
+}
+
 void PageRenderer::DrawLine(const QString& characters, const QList<double>& points) {
     // A line that would reach below the page starts the next page at its top.
     if (newPage_ && !characters.isEmpty() && y_ > 0) {
         const double tallest = *std::max_element(points.begin(), points.end());
-        if (y_ + LineAdvance(tallest, DotsPerInch()) > pageHeight_) {
+        if (y_ + LineAdvance(tallest, DotsPerInch()) > page_.height()) {
             newPage_();
             y_ = kHeadingTop;
         }
@@ -72,18 +100,13 @@ void PageRenderer::DrawLine(const QString& characters, const QList<double>& poin
     double x = kPageLeft;
     for (qsizetype i = 0; i < characters.size(); ++i) {
         points_ = points.at(i);
-        QFont font(face_);
-        font.setBold(true);
-        font.setPointSizeF(points_);
+        const QFont font = PrintFont(points_);
         painter_.setFont(font);
         const QFontMetricsF metrics(font, painter_.device());
-        const QString character(characters.at(i));
-        // Line and paragraph separators end lines in the editor; they leave no mark.
-        if (character.at(0).unicode() < 0x20 || character.at(0) == QChar::LineSeparator ||
-            character.at(0) == QChar::ParagraphSeparator)
-            continue;
-        painter_.drawText(QPointF(x, y_ + metrics.ascent()), character);
-        x += metrics.horizontalAdvance(character);
+        const QChar character = characters.at(i);
+        if (LeavesNoMark(character)) continue;
+        painter_.drawText(QPointF(x, y_ + metrics.ascent()), QString(character));
+        x += metrics.horizontalAdvance(QString(character));
     }
 }
 
@@ -97,15 +120,13 @@ void PageRenderer::PrintComment(const QTextDocument& editorDocument) {
         const QList<double> points = CharacterPoints(block, fallback);
         const int lines = layout != nullptr ? layout->lineCount() : 0;
         if (lines == 0) {  // not laid out (a hidden editor): the whole block is one line
-            AdvanceLine();
-            DrawLine(text, points.mid(0, text.size()));
+            PrintLine(text, points.mid(0, text.size()));
             continue;
         }
         for (int i = 0; i < lines; ++i) {
             const QTextLine line = layout->lineAt(i);
-            AdvanceLine();
-            DrawLine(text.mid(line.textStart(), line.textLength()),
-                     points.mid(line.textStart(), line.textLength()));
+            PrintLine(text.mid(line.textStart(), line.textLength()),
+                      points.mid(line.textStart(), line.textLength()));
         }
     }
     AdvanceLine();

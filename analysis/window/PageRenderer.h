@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFont>
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -8,14 +11,15 @@ class QTextDocument;
 
 // Draws large-type slot pages on any painter (a printer, a PDF file, a picture), in the
 // device units of the painter's device: the slot name as heading, then the comment line by
-// line as the comment editor lays it out, each character in the size it has there.
+// line as the comment editor lays it out, each character in the size it has there. A line
+// wider than the page breaks again, at its last blank that fits.
 namespace velmar {
 
 class PageRenderer {
   public:
-    // `pageHeight`: the printable height; a line that would reach below it goes onto a fresh
-    // page through `newPage` (without one, lines below the page are cut off by the device).
-    PageRenderer(QPainter& painter, int pageHeight, std::function<void()> newPage = {});
+    // `page`: the printable area. A line that would reach below it goes onto a fresh page
+    // through `newPage` (without one, lines below the page are cut off by the device).
+    PageRenderer(QPainter& painter, QSize page, std::function<void()> newPage = {});
 
     // The face of everything printed next, bold.
     void SetFontName(const QString& face);
@@ -30,11 +34,14 @@ class PageRenderer {
 
   private:
     void AdvanceLine();
+    // One display line of the editor: one printed line, or more where it is too wide.
+    void PrintLine(const QString& characters, const QList<double>& points);
     void DrawLine(const QString& characters, const QList<double>& points);
+    [[nodiscard]] QFont PrintFont(double points) const;
     [[nodiscard]] int DotsPerInch() const;
 
     QPainter& painter_;
-    int pageHeight_;
+    QSize page_;
     std::function<void()> newPage_;
     QString face_;
     double points_;

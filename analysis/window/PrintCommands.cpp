@@ -44,7 +44,7 @@ void PrintCommands::PrintSelected() {
             ShowError(*error);
             return false;
         }
-        page.emplace(printer.Canvas(), printer.PageHeight(), [&printer] { printer.NewPage(); });
+        page.emplace(printer.Canvas(), printer.PageSize(), [&printer] { printer.NewPage(); });
         return true;
     };
     if (!jobPerPage) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,62 @@ TEST(PrintGeometry, LineAdvanceIsFontHeightPlusGap) {
     EXPECT_EQ(LineAdvance(30, 300), 125 + kLineGap);
     EXPECT_EQ(LineAdvance(10, 300), 42 + kLineGap);  // 41.67 device units
     EXPECT_EQ(LineAdvance(48, 600), 400 + kLineGap);
+}
+
+// Breaks `text` where a printed line of `width` would; every character is 1 wide, 'W' 2.
+std::vector<std::string> BreakText(const std::string& text, double width) {
+    std::vector<double> widths;
+    // Plain bools: std::vector<bool> is no contiguous range.
+    const auto blanks = std::make_unique<bool[]>(text.size() + 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        widths.push_back(text[i] == 'W' ? 2 : 1);
+        blanks[i] = text[i] == ' ';
+    }
+    std::vector<std::string> pieces;
+    std::string kept;
+    for (const LinePiece& piece :
+         BreakPrintedLine(widths, std::span<const bool>(blanks.get(), text.size()), width)) {
+        const std::string part = text.substr(piece.start, piece.length);
+        double wide = 0;
+        for (std::size_t i = piece.start; i < piece.start + piece.length; ++i) wide += widths[i];
+        // No piece is wider than the line, unless it is a single character.
+        EXPECT_TRUE(wide <= width || piece.length == 1) << text << " / " << part;
+        pieces.push_back(part);
+        kept += part;
+    }
+    // Nothing is left out but blanks.
+    const auto nonBlank = [](std::string s) {
+        std::erase(s, ' ');
+        return s;
+    };
+    EXPECT_EQ(nonBlank(kept), nonBlank(text)) << text;
+    return pieces;
+}
+
+using Pieces = std::vector<std::string>;
+
+TEST(PrintLineBreak, BreaksAtTheLastBlankThatFits) {
+    const struct {
+        const char* text;
+        double width;
+        Pieces expected;
+    } cases[] = {
+        {"cue and", 7, {"cue and"}},
+        {"cue and eight bars", 14, {"cue and eight", "bars"}},
+        {"cue and eight bars", 13, {"cue and eight", "bars"}},  // the blank itself need not fit
+        {"cue and eight bars", 12, {"cue and", "eight bars"}},
+        {"cue and ", 7, {"cue and"}},  // a trailing blank makes no empty line
+        {"a  b   c", 4, {"a  b", "c"}},
+        {"  ab", 10, {"  ab"}},
+        {"abcdefgh ij", 3, {"abc", "def", "gh", "ij"}},  // no blank fits: inside the word
+        {"ab cdefgh", 4, {"ab", "cdef", "gh"}},
+        {"W W W", 4, {"W", "W", "W"}},
+        {"W W W", 5, {"W W", "W"}},
+        {"ab", 0.5, {"a", "b"}},  // at least one character per piece
+        {"", 10, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BreakText(c.text, c.width), c.expected) << c.text << " at " << c.width;
 }
 
 TEST(PrintCandidatesFromDocument, ReadsSelectedSlotsOnly) {

@@ -17,6 +17,12 @@ using namespace velmar::testing;
 
 namespace {
 
+const char* const kLongComment =
+    "Intro: pads only, cue and wait for the drummer, then eight bars of piano alone before "
+    "the band comes in; keep the volume pedal half way down until the bridge, watch the "
+    "singer for the break and the key change.\r\nOutro: cue and hold, eight bars fade, "
+    "then the fermata on the last chord until the singer nods.";
+
 // Set list 0 "Gig Night"; the slots of the examples.
 fixtures::PcgImage PrintFixture() {
     fixtures::PcgOptions options;
@@ -33,6 +39,12 @@ fixtures::PcgImage PrintFixture() {
         {6, "Intro", "Pad swell", 3},       {7, "Intro 2", "Pad swell", 3},
         {9, "   ", "SECRET NOTE", 3},       {127, "Finale", "Big ending", 4},
     };
+    // The same long comment in every size, slots 20 (S) to 24 (XL).
+    for (int code = 0; code <= 4; ++code) {
+        fixtures::PutSlotName(image, 0, 20 + code, "Long Song");
+        fixtures::PutSlotComment(image, 0, 20 + code, kLongComment);
+        fixtures::PutFontSize(image, 0, 20 + code, code);
+    }
     for (const auto& s : kSlots) {
         fixtures::PutSlotName(image, 0, s.slot, s.name);
         fixtures::PutSlotComment(image, 0, s.slot, s.comment);
@@ -58,6 +70,8 @@ class TestPrint : public QObject {
     void jobPerPageGroup();
     void skipsIdenticalVariantAndShowsLastPrinted();
     void blankNamesOnlyPrintNothing();
+    void longCommentKeepsEveryWord_data();
+    void longCommentKeepsEveryWord();
     void unwritableFileIsReported();
 
   private:
@@ -223,6 +237,37 @@ void TestPrint::blankNamesOnlyPrintNothing() {
     form->PrintClick();
     QCOMPARE(setup.requests.size(), 0);
     QVERIFY(QDir(out_).isEmpty());
+}
+
+void TestPrint::longCommentKeepsEveryWord_data() {
+    QTest::addColumn<int>("code");
+    for (int code = 0; code <= 4; ++code) QTest::addRow("size code %d", code) << code;
+}
+
+void TestPrint::longCommentKeepsEveryWord() {
+    // Lines as wide as the editor's do not fit the sheet; at XL the comment needs more pages.
+    QFETCH(int, code);
+    MemorySettings settings;
+    ScriptedMessages boxes;
+    ScriptedPrintSetup setup;
+    boxes.AnswerYesNoCancel(kAnswerNo).AnswerYesNoCancel(kAnswerNo);
+    const QString pdf = out_ + "/long.pdf";
+    setup.Answer(PrintDestination{PrintDestination::Kind::PdfFile, pdf});
+    auto form = WindowWithSelection({20 + code});
+    form->PrintClick();
+
+    const int pages = PdfInfo(pdf, "Pages").toInt();
+    QCOMPARE(pages > 1, code == 4);
+    QStringList words;
+    for (int p = 1; p <= pages; ++p) {
+        QString text = PageText(pdf, p);
+        if (p == 1) {
+            QVERIFY2(text.startsWith("Long Song "), qPrintable(text));
+            text = text.mid(10);
+        }
+        words << text.split(' ', Qt::SkipEmptyParts);
+    }
+    QCOMPARE(words, QString(kLongComment).simplified().split(' '));
 }
 
 void TestPrint::unwritableFileIsReported() {

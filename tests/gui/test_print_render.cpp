@@ -7,13 +7,14 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "analysis/window/PageRenderer.h"
 #include "analysis/PrintPlan.h"
+#include "analysis/window/PageRenderer.h"
 #include "mainwindow/CommentFormatter.h"
 #include "mainwindow/MainControls.h"
 #include "test_mainwindow_fixture.h"
@@ -122,6 +123,8 @@ class TestPrintRender : public QObject {
     void initTestCase();
     void pageFollowsTheEditor_data();
     void pageFollowsTheEditor();
+    void linesStayOnThePage_data();
+    void linesStayOnThePage();
     void pictureOfAPage();
 
   private:
@@ -165,7 +168,8 @@ void TestPrintRender::pageFollowsTheEditor() {
 
     RecordingPage page;
     QPainter painter(&page);
-    PageRenderer renderer(painter, page.height());
+    // A page wide enough for every line: the editor's lines come out as they are.
+    PageRenderer renderer(painter, QSize(1 << 20, page.height()));
     renderer.SetFontName(form->CommentFontName());
     renderer.PrintHeading(QStringLiteral("Long Song"));
     renderer.PrintComment(editor);
@@ -222,6 +226,58 @@ void TestPrintRender::pageFollowsTheEditor() {
     // Blanks are a point smaller for S, XS and M.
     const CommentFont font = *CommentFontForSizeCode(code);
     QCOMPARE(EditorPoints(editor, 5), double(font.points + font.blankDelta));  // "Intro 4"
+}
+
+void TestPrintRender::linesStayOnThePage_data() {
+    pageFollowsTheEditor_data();
+}
+
+void TestPrintRender::linesStayOnThePage() {
+    // The printable width is narrower than the editor's lines, and at XL the comment runs
+    // onto further pages.
+    QFETCH(int, code);
+    MemorySettings settings;
+    auto form = StartWindow({pcg_});
+    form->ShowSlot(code, true);
+    QApplication::processEvents();
+    const QTextDocument& editor = *form->MemoComment()->document();
+    const QString face = form->CommentFontName();
+
+    // The printable area of the sheet as the printer gives it for PDF files.
+    ScriptedPrintSetup setup;
+    setup.Answer(PrintDestination{PrintDestination::Kind::PdfFile, dir_.filePath("x.pdf")});
+    TPrinter printer;
+    QVERIFY(printer.Setup({}, nullptr));
+    const QSize area = printer.PageSize();
+    QVERIFY(area.width() < 2362 && area.height() < 1748);
+
+    RecordingPage page;
+    QList<qsizetype> pageStarts;  // index of the first text drawn on each further page
+    QPainter painter(&page);
+    PageRenderer renderer(painter, area, [&] { pageStarts << page.engine.drawn.size(); });
+    renderer.SetFontName(face);
+    renderer.PrintHeading(QStringLiteral("Long Song"));
+    renderer.PrintComment(editor);
+    painter.end();
+    const QList<Drawn>& drawn = page.engine.drawn;
+    QCOMPARE(!pageStarts.isEmpty(), code == 4);
+
+    QString printed;  // the comment as printed, a line feed between lines
+    for (qsizetype i = 1; i < drawn.size(); ++i) {
+        const Drawn& d = drawn[i];
+        if (d.baseline.x() <= drawn[i - 1].baseline.x()) printed += QLatin1Char('\n');
+        printed += d.text;
+        QFont font(face);
+        font.setBold(true);
+        font.setPointSizeF(d.points);
+        const double right = d.baseline.x() + QFontMetricsF(font, &page).horizontalAdvance(d.text);
+        QVERIFY2(right <= area.width() + 0.01, qPrintable(printed.split('\n').last()));
+        QVERIFY(d.baseline.y() <= area.height());
+    }
+    // Every word whole and in order; only blanks at the breaks are left out.
+    const QRegularExpression space(QStringLiteral("\\s+"));
+    QCOMPARE(printed.split(space, Qt::SkipEmptyParts),
+             editor.toPlainText().split(space, Qt::SkipEmptyParts));
 }
 
 void TestPrintRender::pictureOfAPage() {
