@@ -53,6 +53,7 @@ void PageRenderer::SetFontName(const QString& face) {
 }
 
 void PageRenderer::PrintHeading(const QString& name) {
+    heading_ = name;
     points_ = kHeadingPoints;
     const QFont font = PrintFont(points_);
     painter_.setFont(font);
@@ -60,6 +61,17 @@ void PageRenderer::PrintHeading(const QString& name) {
     const QFontMetricsF metrics(font, painter_.device());
     painter_.drawText(QPointF(kPageLeft, kHeadingTop + metrics.ascent()), name);
     y_ = kFirstLineTop;
+}
+
+void PageRenderer::DrawContinuedHeading() {
+    y_ = kHeadingTop;
+    if (heading_.isEmpty()) return;
+    const QFont font = PrintFont(kContinuedHeadingPoints);
+    painter_.setFont(font);
+    painter_.setPen(Qt::black);
+    const QFontMetricsF metrics(font, painter_.device());
+    painter_.drawText(QPointF(kPageLeft, kHeadingTop + metrics.ascent()), heading_);
+    y_ = kHeadingTop + LineAdvance(kContinuedHeadingPoints, DotsPerInch());
 }
 
 void PageRenderer::AdvanceLine() {
@@ -88,12 +100,12 @@ void PageRenderer::PrintLine(const QString& characters, const QList<double>& poi
 }
 
 void PageRenderer::DrawLine(const QString& characters, const QList<double>& points) {
-    // A line that would reach below the page starts the next page at its top.
+    // A line that would reach below the page starts the next page, under the heading again.
     if (newPage_ && !characters.isEmpty() && y_ > 0) {
         const double tallest = *std::max_element(points.begin(), points.end());
         if (y_ + LineAdvance(tallest, DotsPerInch()) > page_.height()) {
             newPage_();
-            y_ = kHeadingTop;
+            DrawContinuedHeading();
         }
     }
     painter_.setPen(Qt::black);

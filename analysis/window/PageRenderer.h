@@ -17,8 +17,12 @@ namespace velmar {
 
 class PageRenderer {
   public:
+    // The heading repeated at the top of a page that continues a comment.
+    static constexpr int kContinuedHeadingPoints = 16;
+
     // `page`: the printable area. A line that would reach below it goes onto a fresh page
-    // through `newPage` (without one, lines below the page are cut off by the device).
+    // through `newPage`, under the heading again in a smaller size (without `newPage`, lines
+    // below the page are cut off by the device).
     PageRenderer(QPainter& painter, QSize page, std::function<void()> newPage = {});
 
     // The face of everything printed next, bold.
@@ -37,6 +41,7 @@ class PageRenderer {
     // One display line of the editor: one printed line, or more where it is too wide.
     void PrintLine(const QString& characters, const QList<double>& points);
     void DrawLine(const QString& characters, const QList<double>& points);
+    void DrawContinuedHeading();
     [[nodiscard]] QFont PrintFont(double points) const;
     [[nodiscard]] int DotsPerInch() const;
 
@@ -44,6 +49,7 @@ class PageRenderer {
     QSize page_;
     std::function<void()> newPage_;
     QString face_;
+    QString heading_;
     double points_;
     int y_ = 0;
 };

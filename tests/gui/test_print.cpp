@@ -260,12 +260,11 @@ void TestPrint::longCommentKeepsEveryWord() {
     QCOMPARE(pages > 1, code == 4);
     QStringList words;
     for (int p = 1; p <= pages; ++p) {
-        QString text = PageText(pdf, p);
-        if (p == 1) {
-            QVERIFY2(text.startsWith("Long Song "), qPrintable(text));
-            text = text.mid(10);
-        }
-        words << text.split(' ', Qt::SkipEmptyParts);
+        // Every page starts with the slot's name: the heading, and again on each page that
+        // continues the comment.
+        const QString text = PageText(pdf, p);
+        QVERIFY2(text.startsWith("Long Song "), qPrintable(text));
+        words << text.mid(10).split(' ', Qt::SkipEmptyParts);
     }
     QCOMPARE(words, QString(kLongComment).simplified().split(' '));
 }

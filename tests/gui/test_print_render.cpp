@@ -265,7 +265,15 @@ void TestPrintRender::linesStayOnThePage() {
     QString printed;  // the comment as printed, a line feed between lines
     for (qsizetype i = 1; i < drawn.size(); ++i) {
         const Drawn& d = drawn[i];
-        if (d.baseline.x() <= drawn[i - 1].baseline.x()) printed += QLatin1Char('\n');
+        if (pageStarts.contains(i)) {
+            // A continued page starts with the heading again, smaller, at the top left.
+            QCOMPARE(d.text, QString("Long Song"));
+            QCOMPARE(d.points, double(PageRenderer::kContinuedHeadingPoints));
+            QCOMPARE(d.baseline, QPointF(kPageLeft, Ascent(face, d.points, page)));
+            continue;
+        }
+        if (d.baseline.x() <= drawn[i - 1].baseline.x() || pageStarts.contains(i - 1))
+            printed += QLatin1Char('\n');
         printed += d.text;
         QFont font(face);
         font.setBold(true);
