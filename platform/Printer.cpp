@@ -109,15 +109,32 @@ bool TPrinter::Setup(const PrintSetupRequest& request, QWidget* parent) {
     return true;
 }
 
+QString TPrinter::FileForJob(const QString& title) const {
+    switch (destination_.kind) {
+        case PrintDestination::Kind::PdfFile:
+            return destination_.path;
+        case PrintDestination::Kind::PdfFolder:
+            return QDir(destination_.path)
+                .filePath(QString::fromStdString(PdfFileNameForTitle(title.toStdString())));
+        case PrintDestination::Kind::Printer:
+            break;
+    }
+    return {};
+}
+
+QStringList TPrinter::FilesReplacedBy(const QStringList& titles) const {
+    QStringList replaced;
+    if (destination_.kind != PrintDestination::Kind::PdfFolder) return replaced;
+    for (const QString& title : titles) {
+        const QString file = FileForJob(title);
+        if (QFileInfo::exists(file) && !replaced.contains(file)) replaced << file;
+    }
+    return replaced;
+}
+
 std::optional<QString> TPrinter::BeginDoc() {
     if (printing_) EndDoc();
-    QString file;
-    if (destination_.kind == PrintDestination::Kind::PdfFile) {
-        file = destination_.path;
-    } else if (destination_.kind == PrintDestination::Kind::PdfFolder) {
-        file = QDir(destination_.path)
-                   .filePath(QString::fromStdString(PdfFileNameForTitle(title_.toStdString())));
-    }
+    const QString file = FileForJob(title_);
     if (!file.isEmpty()) printer_->setOutputFileName(file);
     printer_->setDocName(title_);
     painter_ = std::make_unique<QPainter>();

@@ -69,11 +69,18 @@ class TPrinter {
     [[nodiscard]] QPainter& Canvas();
     // Size of the printable area in device units.
     [[nodiscard]] QSize PageSize() const;
+    // The files that jobs of these titles would replace: existing files of the same names in
+    // the folder of a job-per-file print. Empty for a printer, and for a single file, whose
+    // dialog has asked already.
+    [[nodiscard]] QStringList FilesReplacedBy(const QStringList& titles) const;
     [[nodiscard]] QPrinter& Device() { return *printer_; }
     // The PDF files the jobs so far went into.
     [[nodiscard]] const QStringList& WrittenFiles() const { return written_; }
 
   private:
+    // The PDF file a job of this title goes into; empty when printing on paper.
+    [[nodiscard]] QString FileForJob(const QString& title) const;
+
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     PrintDestination destination_;

@@ -2,7 +2,10 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextDocument>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -17,6 +20,28 @@
 #include "platform/Printer.h"
 
 namespace velmar {
+
+namespace {
+
+constexpr qsizetype kNamesAsked = 10;
+
+// One question for all the files a print would replace, naming up to ten of them.
+QString ReplaceQuestion(const QStringList& files) {
+    const QString folder = QDir::toNativeSeparators(QFileInfo(files.first()).absolutePath());
+    QStringList names;
+    for (const QString& file : files.first(std::min(files.size(), kNamesAsked)))
+        names << QFileInfo(file).fileName();
+    if (files.size() > kNamesAsked)
+        names << QStringLiteral("and %1 more").arg(files.size() - kNamesAsked);
+    if (files.size() == 1)
+        return QStringLiteral("1 file in %1 will be replaced:\n%2\nReplace it?")
+            .arg(folder, names.first());
+    return QStringLiteral("%1 files in %2 will be replaced:\n%3\nReplace them?")
+        .arg(files.size())
+        .arg(folder, names.join(QLatin1Char('\n')));
+}
+
+}  // namespace
 
 void PrintCommands::PrintSelected() {
     if (!window_.Doc().HasImage()) return;
@@ -37,6 +62,14 @@ void PrintCommands::PrintSelected() {
     const QString listName = FromFileText(window_.Doc().GetListName(list));
     TPrinter printer;
     if (!printer.Setup({listName, jobPerPage}, &window_.Window())) return;
+    const auto jobTitle = [&](int slot) {
+        const std::string nameBytes = window_.Doc().GetSlotName(list, slot);
+        return QString::fromStdString(Cp1252ToUtf8(ItemText(slot, nameBytes)));
+    };
+    QStringList titles;
+    for (const std::vector<int>& group : PageGroups(plan)) titles << jobTitle(group.front());
+    const QStringList replaced = printer.FilesReplacedBy(titles);
+    if (!replaced.isEmpty() && !AskYesNo(ReplaceQuestion(replaced))) return;
 
     std::optional<PageRenderer> page;
     auto beginJob = [&]() {
@@ -58,8 +91,7 @@ void PrintCommands::PrintSelected() {
         // The comment editor lays the comment out; the page copies its lines.
         window_.ShowSlot(entry.slot, false);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const std::string nameBytes = window_.Doc().GetSlotName(list, entry.slot);
-        printer.SetTitle(QString::fromStdString(Cp1252ToUtf8(ItemText(entry.slot, nameBytes))));
+        printer.SetTitle(jobTitle(entry.slot));
         if (!merged) {
             if (!first) {
                 if (jobPerPage)
@@ -71,7 +103,7 @@ void PrintCommands::PrintSelected() {
             first = false;
         }
         page->SetFontName(window_.CommentFontName());
-        if (!merged) page->PrintHeading(FromFileText(nameBytes));
+        if (!merged) page->PrintHeading(FromFileText(window_.Doc().GetSlotName(list, entry.slot)));
         page->PrintComment(*window_.CommentEditor().document());
     }
     printer.EndDoc();

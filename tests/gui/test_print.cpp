@@ -72,6 +72,8 @@ class TestPrint : public QObject {
     void blankNamesOnlyPrintNothing();
     void longCommentKeepsEveryWord_data();
     void longCommentKeepsEveryWord();
+    void asksBeforeReplacingFiles_data();
+    void asksBeforeReplacingFiles();
     void unwritableFileIsReported();
 
   private:
@@ -267,6 +269,53 @@ void TestPrint::longCommentKeepsEveryWord() {
         words << text.mid(10).split(' ', Qt::SkipEmptyParts);
     }
     QCOMPARE(words, QString(kLongComment).simplified().split(' '));
+}
+
+void TestPrint::asksBeforeReplacingFiles_data() {
+    QTest::addColumn<QStringList>("existing");  // files already in the folder
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("question");  // %1: the folder
+    QTest::newRow("two files, No")
+        << QStringList{"003 Song 1.pdf", "127 Finale.pdf"} << false
+        << "2 files in %1 will be replaced:\n003 Song 1.pdf\n127 Finale.pdf\nReplace them?";
+    QTest::newRow("one file, Yes") << QStringList{"004 Song 2.pdf"} << true
+                                   << "1 file in %1 will be replaced:\n004 Song 2.pdf\nReplace it?";
+}
+
+void TestPrint::asksBeforeReplacingFiles() {
+    QFETCH(QStringList, existing);
+    QFETCH(bool, replace);
+    QFETCH(QString, question);
+    const QStringList printed{"003 Song 1.pdf", "004 Song 2.pdf", "127 Finale.pdf"};
+    for (const QString& name : existing + QStringList{"other.pdf"}) {
+        QFile file(out_ + "/" + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    MemorySettings settings;
+    ScriptedMessages boxes;
+    ScriptedPrintSetup setup;
+    boxes.AnswerYesNoCancel(kAnswerYes).AnswerYesNoCancel(kAnswerNo).AnswerYesNo(replace);
+    setup.Answer(PrintDestination{PrintDestination::Kind::PdfFolder, out_});
+    auto form = WindowWithSelection({3, 4, 127});
+    form->ShowSlot(0, false);
+    form->PrintClick();
+
+    // One question for all of them, before anything is printed.
+    QCOMPARE(boxes.Texts(ScriptedMessages::Kind::YesNo),
+             QStringList{question.arg(QDir::toNativeSeparators(out_))});
+    QCOMPARE(ReadAll(out_ + "/other.pdf"), QByteArray("old"));
+    if (!replace) {
+        QCOMPARE(QDir(out_).entryList(QDir::Files), existing + QStringList{"other.pdf"});
+        for (const QString& name : existing)
+            QCOMPARE(ReadAll(out_ + "/" + name), QByteArray("old"));
+        QCOMPARE(form->CurrentSlot(), 0);
+        return;
+    }
+    for (const QString& name : printed) {
+        QVERIFY2(ReadAll(out_ + "/" + name).startsWith("%PDF"), qPrintable(name));
+        QCOMPARE(PdfInfo(out_ + "/" + name, "Title"), name.chopped(4));
+    }
 }
 
 void TestPrint::unwritableFileIsReported() {
