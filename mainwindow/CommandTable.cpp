@@ -82,6 +82,9 @@ std::vector<MenuCommand> BuildTable() {
         {m, "Paste", QKeyCombination(kCtrl, Qt::Key_V), "MenuPasteClick", &M::MenuPasteClick});
     t.push_back({m, "Select All", QKeyCombination(kCtrl, Qt::Key_A), "MenuSelectAllClick",
                  &M::MenuSelectAllClick});
+    t.push_back({m, "Values...", QKeyCombination(kCtrl, Qt::Key_E), "MenuValuesClick",
+                 &M::MenuValuesClick, false,
+                 "Volume, transpose and hold time of the selected slots"});
     t.push_back({m, nullptr, kNone, nullptr});
     AddShared(t, m, true, true);
 

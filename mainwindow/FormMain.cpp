@@ -21,12 +21,14 @@
 #include "editing/window/RenameCommands.h"
 #include "editing/window/ReorderCommands.h"
 #include "editing/window/SlotClipboardCommands.h"
+#include "editing/window/ValuesCommands.h"
 #include "mainwindow/ColorPicker.h"
 #include "mainwindow/DragAndDrop.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/PickMode.h"
 #include "mainwindow/UndoCommands.h"
+#include "mainwindow/ValueFields.h"
 #include "platform/FileText.h"
 
 namespace velmar {
@@ -105,6 +107,7 @@ void TFormMain::MakeFeatures() {
     finder_ = std::make_unique<TSyncPanel>(*this, *w_.dockSync);
     print_ = std::make_unique<PrintCommands>(*this);
     undo_ = std::make_unique<UndoCommands>(*this);
+    values_ = std::make_unique<ValuesCommands>(*this);
     connect(popupSlots_, &QMenu::aboutToShow, this, &TFormMain::UpdateUndoEntries);
     UpdateUndoEntries();
 }
@@ -144,6 +147,8 @@ void TFormMain::FieldFocusChanged(QObject* field, bool entered) {
         // Once left, what was typed there is undone as a document step.
         const QSignalBlocker quiet(w_.editSlotName);
         w_.editSlotName->setText(w_.editSlotName->text());  // clears its own undo
+    } else if (field == w_.editVol || field == w_.editTranspose || field == w_.editSST) {
+        if (entered) ++valueVisit_;
     } else if (field == w_.memoComment) {
         if (entered)
             ++commentVisit_;

@@ -32,6 +32,7 @@ class ReportCommands;
 class SlotClipboardCommands;
 class TSyncPanel;
 class UndoCommands;
+class ValuesCommands;
 
 // The main window: it builds the controls, keeps the state every feature reads (the shown set
 // list and slot, the jump records, the details panel), shows set lists and slots, and wires
@@ -115,6 +116,14 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     // comment editor their own typing first.
     void MenuUndoClick();
     void MenuRedoClick();
+    // The value fields of the details panel: each change writes at once, one undo step per
+    // visit of the field; the sound field opens the chooser; "Values..." sets the values of
+    // every selected slot.
+    void EditVolChange(int volume);
+    void EditTransposeChange(int semitones);
+    void EditSSTChange(int holdCode);
+    void EditSoundClick();
+    void MenuValuesClick();
     void MemoCommentKeyUp(QKeyEvent* event);
 
     // DocumentListener
@@ -212,10 +221,10 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     [[nodiscard]] QLineEdit* EditFileName() const { return w_.editFileName; }
     [[nodiscard]] QLineEdit* EditSlotNr() const { return w_.editSlotNr; }
     [[nodiscard]] QLineEdit* EditSlotName() const { return w_.editSlotName; }
-    [[nodiscard]] QLineEdit* EditSound() const { return w_.editSound; }
-    [[nodiscard]] QLineEdit* EditTranspose() const { return w_.editTranspose; }
-    [[nodiscard]] QLineEdit* EditSST() const { return w_.editSST; }
-    [[nodiscard]] QLineEdit* EditVol() const { return w_.editVol; }
+    [[nodiscard]] TSoundField* EditSound() const { return w_.editSound; }
+    [[nodiscard]] TValueSpin* EditTranspose() const { return w_.editTranspose; }
+    [[nodiscard]] TValueSpin* EditSST() const { return w_.editSST; }
+    [[nodiscard]] TValueSpin* EditVol() const { return w_.editVol; }
     [[nodiscard]] QSpinBox* EditNumCols() const { return w_.editNumCols; }
     [[nodiscard]] QFrame* PanelCommentBorder() const { return w_.panelCommentBorder; }
     [[nodiscard]] QWidget* DockComment() const { return w_.dockComment; }
@@ -249,6 +258,10 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     // The closing steps after the close query allowed it (FormMainStartup.cpp).
     void FormClose();
     void RepaintSlotItem(int s);
+    // The transpose field is pink while it is not "T 0".
+    void ShowTransposeColour();
+    // A value of the panel's slot written as one step per visit of its field.
+    void WriteValue(const char* name, const std::function<bool(Document&, int, int)>& write);
     // The comment editor's text as file bytes, line breaks as CR LF.
     [[nodiscard]] std::string TypedCommentBytes() const;
     void WriteComment(bool showTabInfo);
@@ -290,6 +303,7 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     int commandDepth_ = 0;
     int nameVisit_ = 0;
     int commentVisit_ = 0;
+    int valueVisit_ = 0;
 
     MainWidgets w_;
     QMenu* popupSlots_ = nullptr;
@@ -312,6 +326,7 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     std::unique_ptr<TSyncPanel> finder_;
     std::unique_ptr<PrintCommands> print_;
     std::unique_ptr<UndoCommands> undo_;
+    std::unique_ptr<ValuesCommands> values_;
 };
 
 }  // namespace velmar

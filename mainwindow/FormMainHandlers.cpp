@@ -10,6 +10,7 @@
 #include "editing/window/RenameCommands.h"
 #include "editing/window/ReorderCommands.h"
 #include "editing/window/SlotClipboardCommands.h"
+#include "editing/window/ValuesCommands.h"
 #include "mainwindow/ColorPicker.h"
 #include "mainwindow/DragAndDrop.h"
 #include "mainwindow/FileCommands.h"
@@ -71,6 +72,10 @@ void TFormMain::ButtonPickPasteClick() { pick_->PressPasteButton(); }
 void TFormMain::ButtonResetPickingClick() { pick_->Reset(); }
 void TFormMain::ButtonColorClick() { colors_->Toggle(); }
 void TFormMain::FormActivate() { colors_->Hide(); }
+
+// The values of the slots.
+void TFormMain::EditSoundClick() { values_->ChooseSound(); }
+void TFormMain::MenuValuesClick() { values_->EditValues(); }
 
 // Undo and redo.
 void TFormMain::MenuUndoClick() { undo_->Undo(); }

@@ -22,6 +22,7 @@
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainWidgets.h"
 #include "mainwindow/MainWindowStyle.h"
+#include "mainwindow/ValueFields.h"
 
 namespace velmar {
 
@@ -58,6 +59,16 @@ QLineEdit* MakeField(QWidget* parent, const char* name, int width, const QString
         field->setAlignment(Qt::AlignCenter);
         field->setFocusPolicy(Qt::NoFocus);
     }
+    return field;
+}
+
+// A value of the shown slot: arrow keys, the wheel and typing change it.
+TValueSpin* MakeValueField(QWidget* parent, TValueSpin::Kind kind, const char* name, int width,
+                           const QString& hint) {
+    auto* field = new TValueSpin(kind, parent);
+    field->setObjectName(QLatin1String(name));
+    field->setFixedSize(width, kFieldHeight);
+    field->setToolTip(hint);
     return field;
 }
 
@@ -151,13 +162,18 @@ QWidget* BuildDetailsPanel(QWidget* window, MainWidgets& w) {
     w.editSlotName =
         MakeField(w.dockComment, "EditSlotName", 0, QStringLiteral("Slot Name"), false);
     w.editSlotName->setMaxLength(24);
-    w.editSound = MakeField(w.dockComment, "EditSound", 205, QString(), true);
-    w.editTranspose =
-        MakeField(w.dockComment, "EditTranspose", 68, QStringLiteral("Transpose"), true);
-    w.editSST = MakeField(w.dockComment, "EditSST", 70, QStringLiteral("Hold Time (SST)"), true);
-    w.editVol = MakeField(w.dockComment, "EditVol", 73, QStringLiteral("Volume"), true);
-    for (QLineEdit* f :
-         {w.editSlotNr, w.editSlotName, w.editSound, w.editTranspose, w.editSST, w.editVol})
+    w.editSound = new TSoundField(w.dockComment);
+    w.editSound->setObjectName(QStringLiteral("EditSound"));
+    w.editSound->setFixedSize(205, kFieldHeight);
+    w.editSound->setToolTip(QStringLiteral("Sound (click or Enter to choose another)"));
+    w.editTranspose = MakeValueField(w.dockComment, TValueSpin::Kind::Transpose, "EditTranspose",
+                                     68, QStringLiteral("Transpose"));
+    w.editSST = MakeValueField(w.dockComment, TValueSpin::Kind::Hold, "EditSST", 70,
+                               QStringLiteral("Hold Time (SST)"));
+    w.editVol = MakeValueField(w.dockComment, TValueSpin::Kind::Volume, "EditVol", 73,
+                               QStringLiteral("Volume"));
+    for (QWidget* f : std::initializer_list<QWidget*>{w.editSlotNr, w.editSlotName, w.editSound,
+                                                      w.editTranspose, w.editSST, w.editVol})
         row->addWidget(f);
     row->setStretchFactor(w.editSlotName, 1);
     layout->addLayout(row);

@@ -14,6 +14,7 @@
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/FormMain.h"
 #include "mainwindow/MainControls.h"
+#include "mainwindow/ValueFields.h"
 
 namespace velmar {
 
@@ -48,7 +49,9 @@ void TFormMain::BuildMenus() {
         action->setVisible(!c.hidden);
         if (c.hint != nullptr) action->setToolTip(QLatin1String(c.hint));
         const Handler handler = c.handler;
-        const QString name = QString(QLatin1String(c.caption)).trimmed();
+        // The step's name: "Values..." is undone as "Undo Values".
+        QString name = QString(QLatin1String(c.caption)).trimmed();
+        if (name.endsWith(QLatin1String("..."))) name.chop(3);
         if (c.outsideSteps)
             connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         else
@@ -97,7 +100,8 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
-        (watched == w_.editSlotName || watched == w_.memoComment))
+        (watched == w_.editSlotName || watched == w_.memoComment || watched == w_.editVol ||
+         watched == w_.editTranspose || watched == w_.editSST))
         FieldFocusChanged(watched, event->type() == QEvent::FocusIn);
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
@@ -137,6 +141,11 @@ void TFormMain::ConnectSignals() {
     connect(w_.memoComment, &TCommentEdit::FocusLeft, this, &TFormMain::MemoCommentExit);
     connect(w_.memoComment, &TCommentEdit::KeyUp, this, &TFormMain::MemoCommentKeyUp);
     connect(w_.editNumCols, &QSpinBox::textChanged, this, &TFormMain::EditNumColsChange);
+    connect(w_.editVol, &TValueSpin::Edited, this, &TFormMain::EditVolChange);
+    connect(w_.editTranspose, &TValueSpin::Edited, this, &TFormMain::EditTransposeChange);
+    connect(w_.editSST, &TValueSpin::Edited, this, &TFormMain::EditSSTChange);
+    connect(w_.editSound, &TSoundField::Activated, this,
+            [this] { RunCommand(QStringLiteral("Sound"), [this] { EditSoundClick(); }); });
 
     TListView* slotView = w_.comboSlotNr;
     TListView* listView = w_.comboListNr;

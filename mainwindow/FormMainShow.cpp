@@ -9,12 +9,14 @@
 
 #include "analysis/window/SyncPanel.h"
 #include "document/EditStep.h"
+#include "document/SlotValues.h"
 #include "mainwindow/ColorPicker.h"
 #include "mainwindow/CommentFormatter.h"
 #include "mainwindow/FormMain.h"
 #include "mainwindow/ItemRoles.h"
 #include "mainwindow/ListItemDelegate.h"
 #include "mainwindow/MainControls.h"
+#include "mainwindow/ValueFields.h"
 #include "platform/FileText.h"
 #include "platform/Messages.h"
 #include "platform/WaitCursor.h"
@@ -32,10 +34,6 @@ bool ValidIndex(int i) {
 
 QString ThreeDigits(int i) {
     return QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
-}
-
-void SetFieldBackground(QLineEdit* field, const QColor& color) {
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(color.name()));
 }
 
 // Each TAB becomes a blank in its own character format.
@@ -119,11 +117,10 @@ void TFormMain::ShowSlot(int slot, bool deselectOthers) {
     w_.editSlotName->setText(w_.comboSlotNr->NameOf(slot));
     w_.editSlotName->selectAll();
     w_.editSound->setText(FromFileText(doc_.GetSoundText(a, slot, false)));
-    w_.editVol->setText(FromFileText(doc_.GetVolumeText(a, slot)));
-    w_.editSST->setText(FromFileText(doc_.GetHoldText(a, slot)));
-    w_.editTranspose->setText(FromFileText(doc_.GetTransposeText(a, slot)));
-    SetFieldBackground(w_.editTranspose,
-                       w_.editTranspose->text() == QLatin1String("T 0") ? kAccent : kTransposeSet);
+    w_.editVol->ShowStored(GetVolume(doc_, a, slot));
+    w_.editSST->ShowStored(GetHoldCode(doc_, a, slot));
+    w_.editTranspose->ShowStored(GetTranspose(doc_, a, slot));
+    ShowTransposeColour();
 
     w_.panelCommentBorder->setEnabled(false);
     const int code = doc_.GetSlotFontSize(a, slot);
@@ -164,6 +161,7 @@ void TFormMain::ShowSlot(int slot, bool deselectOthers) {
     // starts here, not at the formatting above.
     ++nameVisit_;
     ++commentVisit_;
+    ++valueVisit_;
     w_.memoComment->document()->clearUndoRedoStacks();
     showingSlot_ = false;
 }
@@ -182,6 +180,35 @@ void TFormMain::EditSlotNameChange() {
     }
     RunStep(QStringLiteral("Typing"), VisitKey("name", nameVisit_),
             [&] { doc_.SetSlotName(panelList_, panelSlot_, bytes); });
+}
+
+void TFormMain::ShowTransposeColour() {
+    const QColor colour = w_.editTranspose->value() == 0 ? kAccent : kTransposeSet;
+    w_.editTranspose->setStyleSheet(
+        QStringLiteral("QSpinBox { background: %1; }").arg(colour.name()));
+}
+
+void TFormMain::WriteValue(const char* name,
+                           const std::function<bool(Document&, int, int)>& write) {
+    if (showingSlot_ || !HasDocument()) return;
+    RunStep(QLatin1String(name), VisitKey(name, valueVisit_),
+            [&] { (void)write(doc_, panelList_, panelSlot_); });
+}
+
+void TFormMain::EditVolChange(int volume) {
+    WriteValue("Volume",
+               [volume](Document& d, int a, int s) { return SetVolume(d, a, s, volume); });
+}
+
+void TFormMain::EditTransposeChange(int semitones) {
+    WriteValue("Transpose",
+               [semitones](Document& d, int a, int s) { return SetTranspose(d, a, s, semitones); });
+    ShowTransposeColour();
+}
+
+void TFormMain::EditSSTChange(int holdCode) {
+    WriteValue("Hold Time",
+               [holdCode](Document& d, int a, int s) { return SetHoldCode(d, a, s, holdCode); });
 }
 
 void TFormMain::MemoCommentChange() {

@@ -13,6 +13,8 @@ namespace velmar {
 
 class TCommentEdit;
 class TListView;
+class TSoundField;
+class TValueSpin;
 
 // The controls of the main window that its code works with, as the layout builds them
 // (mainwindow/FormMainLayout.cpp). All are children of the window.
@@ -29,10 +31,10 @@ struct MainWidgets {
     QLineEdit* editFileName = nullptr;  // invisible: the document's file name
     QLineEdit* editSlotNr = nullptr;
     QLineEdit* editSlotName = nullptr;
-    QLineEdit* editSound = nullptr;
-    QLineEdit* editTranspose = nullptr;
-    QLineEdit* editSST = nullptr;
-    QLineEdit* editVol = nullptr;
+    TSoundField* editSound = nullptr;
+    TValueSpin* editTranspose = nullptr;
+    TValueSpin* editSST = nullptr;
+    TValueSpin* editVol = nullptr;
     QSpinBox* editNumCols = nullptr;
     std::array<QPushButton*, 5> sizeButtons{};  // by size code
     QPushButton* buttonColor = nullptr;

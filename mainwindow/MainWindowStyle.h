@@ -44,6 +44,12 @@ QLineEdit {
   font-family: Arial; font-weight: bold; font-size: 19px;
 }
 QLineEdit:disabled { background: #6b5512; color: #2b2b2b; }
+QSpinBox {
+  background: #FDBE02; color: black; border: 1px solid #5a4400;
+  font-family: Arial; font-weight: bold; font-size: 19px;
+}
+QSpinBox:disabled { background: #6b5512; color: #2b2b2b; }
+QSpinBox:focus, QLineEdit#EditSound:focus { border: 2px solid white; }
 QFrame#PanelCommentBorder { background: black; border: 1px solid #3a3a3a; }
 QTextEdit { border: none; }
 )";

@@ -7,9 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <initializer_list>
+#include <functional>
 #include <optional>
 
 #include "editing/window/RenameDialog.h"
+#include "platform/ModalDialogs.h"
 #include "mainwindow/MainControls.h"
 #include "platform/FileText.h"
 #include "test_mainwindow_fixture.h"
@@ -77,6 +79,33 @@ class ScriptedNamePrompt {
     NamePromptHook previous_;
     QList<std::optional<QString>> answers_;
     QList<Shown> shown_;
+};
+
+// Answers the next modal dialog of the given type by filling it in; fails on any other.
+template <class Dialog>
+class ScriptedDialog {
+  public:
+    explicit ScriptedDialog(std::function<void(Dialog&)> fill) : fill_(std::move(fill)) {
+        previous_ = InstallModalRunner([this](QDialog& dialog) {
+            auto* wanted = qobject_cast<Dialog*>(&dialog);
+            if (wanted == nullptr) {
+                QTest::qFail("unexpected dialog", __FILE__, __LINE__);
+                return int(QDialog::Rejected);
+            }
+            ++shown;
+            if (!fill_) return int(QDialog::Rejected);
+            fill_(*wanted);
+            return int(QDialog::Accepted);
+        });
+    }
+    ~ScriptedDialog() { InstallModalRunner(std::move(previous_)); }
+    ScriptedDialog(const ScriptedDialog&) = delete;
+    ScriptedDialog& operator=(const ScriptedDialog&) = delete;
+    int shown = 0;
+
+  private:
+    std::function<void(Dialog&)> fill_;
+    ModalRunner previous_;
 };
 
 }  // namespace velmar::testing

@@ -21,6 +21,7 @@
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FormMain.h"
 #include "mainwindow/PickMode.h"
+#include "mainwindow/ValueFields.h"
 #include "settings/IniStore.h"
 #include "settings/SettingsTable.h"
 #include "tools/fixtures/PcgFixture.h"

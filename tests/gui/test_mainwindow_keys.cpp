@@ -189,6 +189,7 @@ void TestMainWindowKeys::contextMenus_data() {
                        "Insert|Ctrl+T",
                        "Paste|Ctrl+V",
                        "Select All|Ctrl+A",
+                       "Values...|Ctrl+E",
                        "-"} +
                shared +
                QStringList{"Print Selected|Ctrl+P", "-", "Focus on Name|F2",

@@ -3,6 +3,8 @@
 // document. Commands that only look change neither.
 
 #include <QAction>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -10,6 +12,8 @@
 
 #include "analysis/window/SyncPanel.h"
 #include "analysis/window/SyncThread.h"
+#include "document/SlotValues.h"
+#include "editing/window/ValuesDialogs.h"
 #include "mainwindow/FormColor.h"
 #include "test_drag_support.h"
 #include "test_editing_support.h"
@@ -179,6 +183,33 @@ const std::vector<Case>& Cases() {
              PressKey(k.form.MemoComment(), Qt::Key_V, Qt::ControlModifier);
              PressKey(k.form.ComboSlotNr(), Qt::Key_F8);
              QVERIFY(k.form.Doc().GetSlotComment(4, 10).find("pasted") != std::string::npos);
+         }},
+        {"Volume (typed)", true,
+         [](Kit& k) {
+             TValueSpin* volume = k.form.EditVol();
+             const int wanted = volume->value() == 64 ? 65 : 64;
+             volume->setFocus();
+             volume->findChild<QLineEdit*>()->selectAll();
+             QTest::keyClicks(volume, QString::number(wanted));
+             QTest::keyClick(volume, Qt::Key_Return);
+         }},
+        {"Sound (chooser)", true,
+         [](Kit& k) {
+             ScriptedDialog<TFormSound> chooser([](TFormSound& d) {
+                 d.ComboType()->setCurrentIndex(d.ComboType()->findData(kSoundSong));
+                 d.EditNumber()->setValue(d.EditNumber()->value() == 3 ? 4 : 3);
+             });
+             PressKey(k.form.EditSound(), Qt::Key_Space);
+         }},
+        {"Values (Ctrl+E)", true,
+         [](Kit& k) {
+             ScriptedDialog<TFormValues> values([](TFormValues& d) {
+                 d.EditTranspose()->setValue(-7);
+                 d.ComboVolumeMode()->setCurrentIndex(TFormValues::kRaiseBy);
+                 d.EditVolume()->setValue(1);
+             });
+             SelectOnly(k.form.ComboSlotNr(), {10, 11, 12});
+             PressKey(k.form.ComboSlotNr(), Qt::Key_E, Qt::ControlModifier);
          }},
         {"Copy (Ctrl+C)", false,
          [](Kit& k) { PressKey(k.form.ComboSlotNr(), Qt::Key_C, Qt::ControlModifier); }},
