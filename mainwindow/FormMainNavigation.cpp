@@ -152,7 +152,7 @@ void TFormMain::EditNumColsChange() {
     const int setting = w_.editNumCols->text().toInt(&ok);
     // A field being retyped (empty) keeps the count it had.
     if (!ok || w_.comboSlotNr->height() == 0) return;
-    columns_.OnColumnsChanged(setting, w_.comboSlotNr->height(), ItemPainter::kItemHeight);
+    columns_.OnColumnsChanged(setting, ItemAreaHeight(*w_.comboSlotNr), ItemPainter::kItemHeight);
     AdjustSlotColumns();
     EnsureSixteenRows();
 }
@@ -164,7 +164,8 @@ void TFormMain::FormResize() {
     const int toolLeft =
         colorRight + 100 < barWidth ? barWidth - w_.panelTool->width() - 5 : colorRight + 10;
     w_.panelTool->move(toolLeft, w_.panelTool->y());
-    columns_.OnResize(w_.editNumCols->value(), w_.comboSlotNr->height(), ItemPainter::kItemHeight);
+    columns_.OnResize(w_.editNumCols->value(), ItemAreaHeight(*w_.comboSlotNr),
+                      ItemPainter::kItemHeight);
     AdjustSlotColumns();
 }
 

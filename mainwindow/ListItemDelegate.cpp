@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "document/Document.h"
 #include "mainwindow/ItemRoles.h"
@@ -115,6 +116,12 @@ ListItemDelegate* SetUpItemView(QListView& view, ItemKind kind) {
 
 ListItemDelegate* ItemDelegateOf(const QListView& view) {
     return qobject_cast<ListItemDelegate*>(view.itemDelegate());
+}
+
+int ItemAreaHeight(const QListView& slotView) {
+    // The list starts a new column when an item would end on the last pixel row of the view
+    // (it compares with the bottom row, not the height), so that row holds no item.
+    return std::max(0, slotView.contentsRect().height() - 1);
 }
 
 void ApplySlotColumns(QListView& slotView, const SlotColumnLayout& layout, int setting) {

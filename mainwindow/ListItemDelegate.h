@@ -15,7 +15,7 @@ class QListView;
 //     SetUpItemView(*slotView, ItemKind::Slot);      // installs a ListItemDelegate
 //     SetUpItemView(*listView, ItemKind::SetList);
 //     ...on resize / spin change / show:
-//     layout.OnResize(setting, slotView->height(), ItemPainter::kItemHeight);
+//     layout.OnResize(setting, ItemAreaHeight(*slotView), ItemPainter::kItemHeight);
 //     ApplySlotColumns(*slotView, layout, setting);
 namespace velmar {
 
@@ -54,6 +54,10 @@ ListItemDelegate* SetUpItemView(QListView& view, ItemKind kind);
 
 // The delegate installed by SetUpItemView, or nullptr.
 [[nodiscard]] ListItemDelegate* ItemDelegateOf(const QListView& view);
+
+// The height the slot view's items can use: inside its frame, without a scroll bar. The
+// automatic column count counts its rows in this height.
+[[nodiscard]] int ItemAreaHeight(const QListView& slotView);
 
 // Puts the column rules on the slot view: column spacing, the delegate's paint width and the
 // horizontal scroll bar (AdjustSlotColumns). Does nothing while the count is 0.

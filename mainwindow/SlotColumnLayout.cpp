@@ -10,15 +10,15 @@ int SlotColumnLayout::AutoColumnCount(int height, int itemHeight) {
     return static_cast<int>(std::ceil(static_cast<double>(kAutoItems) / rows));
 }
 
-void SlotColumnLayout::OnResize(int setting, int viewHeight, int itemHeight) {
+void SlotColumnLayout::OnResize(int setting, int itemAreaHeight, int itemHeight) {
     if (itemHeight == 0) return;
-    if (setting == 0) count_ = AutoColumnCount(viewHeight - kFrame, itemHeight);
+    if (setting == 0) count_ = AutoColumnCount(itemAreaHeight, itemHeight);
 }
 
-void SlotColumnLayout::OnColumnsChanged(int setting, int viewHeight, int itemHeight) {
-    if (itemHeight == 0 || viewHeight == 0) return;
+void SlotColumnLayout::OnColumnsChanged(int setting, int itemAreaHeight, int itemHeight) {
+    if (itemHeight == 0 || itemAreaHeight == 0) return;
     if (setting == 0)
-        count_ = AutoColumnCount(viewHeight, itemHeight);
+        count_ = AutoColumnCount(itemAreaHeight, itemHeight);
     else
         SetColumnCount(setting);
 }

@@ -13,20 +13,24 @@ class SlotColumnLayout {
   public:
     // The automatic rule counts 127 items, not 128.
     static constexpr int kAutoItems = 127;
-    // The frame of the view, taken off its height when the window is resized.
+    // Taken off each column's width for the list's column spacing.
     static constexpr int kFrame = 4;
 
     // ceiling(127 / rows), rows = height / itemHeight (integer division). A view less than
     // one row high counts as one row (127 columns) instead of dividing by zero.
     [[nodiscard]] static int AutoColumnCount(int height, int itemHeight);
 
-    // The window was resized (FormResize): setting 0 takes the automatic count from the view
-    // height minus the frame; any other setting keeps the current count.
-    void OnResize(int setting, int viewHeight, int itemHeight);
-    // The spin box changed (EditNumColsChange): setting 0 takes the automatic count from the
-    // full view height, any other value becomes the count. Nothing happens while the height
-    // or item height is 0.
-    void OnColumnsChanged(int setting, int viewHeight, int itemHeight);
+    // Both rules count the rows in `itemAreaHeight`, the height the items can use: inside the
+    // view's frame and without a scroll bar (the automatic count never has one). Counting
+    // from anything taller gives a row the items do not have, and the last slots fall out of
+    // the view.
+    //
+    // The window was resized (FormResize): setting 0 takes the automatic count; any other
+    // setting keeps the current count.
+    void OnResize(int setting, int itemAreaHeight, int itemHeight);
+    // The spin box changed (EditNumColsChange): setting 0 takes the automatic count, any other
+    // value becomes the count. Nothing happens while the height or item height is 0.
+    void OnColumnsChanged(int setting, int itemAreaHeight, int itemHeight);
     // Set the count directly (start-up: the count comes from the setting before showing).
     void SetColumnCount(int count) { count_ = count < 0 ? 0 : count; }
     [[nodiscard]] int ColumnCount() const { return count_; }

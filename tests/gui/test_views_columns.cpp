@@ -19,6 +19,7 @@ class TestColumns : public QObject {
     void columnWidthsAndScrollBar_data();
     void columnWidthsAndScrollBar();
     void slotViewFlowsInColumns();
+    void automaticCountKeepsEverySlotInView();
 };
 
 void TestColumns::columnCountRules_data() {
@@ -28,9 +29,11 @@ void TestColumns::columnCountRules_data() {
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("itemHeight");
     QTest::addColumn<int>("expected");
-    // rows = height / 13; columns = ceiling(127 / rows); a resize takes 4 off the height.
-    QTest::newRow("resize 208: 15 rows") << 0 << 0 << true << 208 << 13 << 9;
+    // rows = height / 13 (the height the items can use); columns = ceiling(127 / rows). Both
+    // rules count the same rows.
+    QTest::newRow("resize 208: 16 rows") << 0 << 0 << true << 208 << 13 << 8;
     QTest::newRow("spin 208: 16 rows") << 0 << 0 << false << 208 << 13 << 8;
+    QTest::newRow("resize 207: 15 rows") << 0 << 0 << true << 207 << 13 << 9;
     QTest::newRow("spin 127 rows: one column") << 0 << 0 << false << 127 * 13 << 13 << 1;
     QTest::newRow("spin 126 rows: two columns") << 0 << 0 << false << 126 * 13 << 13 << 2;
     QTest::newRow("resize tall view") << 0 << 0 << true << 404 << 13 << 5;
@@ -129,6 +132,45 @@ void TestColumns::slotViewFlowsInColumns() {
     QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(view.gridSize().width(), view.width() / 2 - SlotColumnLayout::kFrame);
     QCOMPARE(view.selectionMode(), QAbstractItemView::ExtendedSelection);
+}
+
+// At any height from two rows up, the automatic count puts the last slot inside the view,
+// with no scroll bar to reach it.
+void TestColumns::automaticCountKeepsEverySlotInView() {
+    QStandardItemModel model;
+    for (int i = 0; i < 128; ++i) model.appendRow(new QStandardItem(QString::number(i)));
+    QListView view;
+    view.setModel(&model);
+    SetUpItemView(view, ItemKind::Slot);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const int h = ItemPainter::kItemHeight;
+    SlotColumnLayout layout;
+    // The view flows its items by its own height, so the frame counts too: probe several.
+    for (int frame : {0, 1, 2}) {
+        view.setLineWidth(frame);
+        view.setFrameShape(frame == 0 ? QFrame::NoFrame : QFrame::Box);
+        for (int area = 2 * h; area < 127 * h; area += 5) {
+            view.resize(900, area + 2 * view.frameWidth());
+            for (bool resize : {true, false}) {
+                layout.SetColumnCount(0);
+                if (resize)
+                    layout.OnResize(0, ItemAreaHeight(view), h);
+                else
+                    layout.OnColumnsChanged(0, ItemAreaHeight(view), h);
+                ApplySlotColumns(view, layout, 0);
+                const QRect last = view.visualRect(model.index(127, 0));
+                QVERIFY2(view.viewport()->rect().contains(last),
+                         qPrintable(QString("frame %1, height %2, %3 columns, last at %4,%5")
+                                        .arg(frame)
+                                        .arg(view.height())
+                                        .arg(layout.ColumnCount())
+                                        .arg(last.x())
+                                        .arg(last.y())));
+                QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestColumns)
