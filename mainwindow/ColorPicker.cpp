@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "document/Document.h"
@@ -30,10 +31,15 @@ ColorPicker::ColorPicker(WindowContext& window, QWidget& form, QPushButton& butt
 }
 
 void ColorPicker::Toggle() {
-    if (picker_->isVisible())
+    if (picker_->isVisible()) {
         picker_->hide();
-    else
-        picker_->show();
+        return;
+    }
+    // The keyboard starts on the shown slot's colour.
+    if (window_.HasDocument())
+        picker_->SetCurrent(
+            window_.Doc().GetSlotColorIndex(window_.CurrentSetList(), window_.CurrentSlot()));
+    picker_->show();
 }
 
 void ColorPicker::Hide() {
@@ -53,6 +59,23 @@ void ColorPicker::Choose(int tag) {
 }
 
 bool ColorPicker::eventFilter(QObject* watched, QEvent* event) {
+    // The picker never takes the focus, so its keys arrive at the main window: the arrows move
+    // between the colours, Enter chooses, Esc closes the picker (and does not exit).
+    if (event->type() == QEvent::KeyPress && picker_ && picker_->isVisible()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (picker_->MoveCurrent(key->key())) return true;
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                const int tag = picker_->Current();
+                window_.RunCommand(QStringLiteral("Color"), [this, tag] { Choose(tag); });
+                return true;
+            }
+            if (key->key() == Qt::Key_Escape) {
+                picker_->hide();
+                return true;
+            }
+        }
+    }
     // The picker does not take the focus from the main window, so a click into the main window
     // (other than on "Color", which toggles it) closes it as activating the window would.
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && picker_ &&

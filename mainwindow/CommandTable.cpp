@@ -1,5 +1,7 @@
 #include "mainwindow/CommandTable.h"
 
+#include <QKeySequence>
+
 #include "mainwindow/FormMain.h"
 
 namespace velmar {
@@ -63,6 +65,46 @@ void AddShared(std::vector<MenuCommand>& t, MenuId m, bool withPrint, bool withF
                  "MenuLastSelectedListClick", &M::MenuLastSelectedListClick, true});
 }
 
+// The buttons and the finder's boxes by key: entries of the window's menu that only carry a
+// key, so that every control can be reached from the keyboard.
+void AddControlKeys(std::vector<MenuCommand>& t) {
+    const MenuId m = MenuId::Slots;
+    auto key = [&t, m](const char* caption, QKeyCombination k, const char* name, Handler h) {
+        t.push_back({m, caption, k, name, h, true});
+    };
+    key("Help", QKeyCombination(Qt::Key_F1), "MenuHelpClick", &M::MenuHelpClick);
+    key("About", QKeyCombination(Qt::ShiftModifier, Qt::Key_F1), "ButtonAboutClick",
+        &M::ButtonAboutClick);
+    key("Options", QKeyCombination(kCtrl, Qt::Key_Comma), "ButtonOptionsClick",
+        &M::ButtonOptionsClick);
+    key("Color", QKeyCombination(kCtrl, Qt::Key_K), "ButtonColorClick", &M::ButtonColorClick);
+    key("Size XS", QKeyCombination(kCtrl, Qt::Key_1), "ButtonXSClick", &M::ButtonXSClick);
+    key("Size S", QKeyCombination(kCtrl, Qt::Key_2), "ButtonSClick", &M::ButtonSClick);
+    key("Size M", QKeyCombination(kCtrl, Qt::Key_3), "ButtonMClick", &M::ButtonMClick);
+    key("Size L", QKeyCombination(kCtrl, Qt::Key_4), "ButtonLClick", &M::ButtonLClick);
+    key("Size XL", QKeyCombination(kCtrl, Qt::Key_5), "ButtonXLClick", &M::ButtonXLClick);
+    key("Pick", QKeyCombination(kCtrl, Qt::Key_M), "ButtonPickClick", &M::ButtonPickClick);
+    key("Pick Done/Paste", QKeyCombination(kCtrl | Qt::ShiftModifier, Qt::Key_M),
+        "ButtonPickPasteClick", &M::ButtonPickPasteClick);
+    key("Reset Picking", QKeyCombination(kCtrlAlt, Qt::Key_M), "ButtonResetPickingClick",
+        &M::ButtonResetPickingClick);
+    key("Move Up", QKeyCombination(Qt::AltModifier, Qt::Key_Up), "ButtonUpClick",
+        &M::ButtonUpClick);
+    key("Move Down", QKeyCombination(Qt::AltModifier, Qt::Key_Down), "ButtonDownClick",
+        &M::ButtonDownClick);
+    key("Columns", QKeyCombination(kCtrl, Qt::Key_L), "MenuColumnsClick", &M::MenuColumnsClick);
+    key("Finder: Same Name", QKeyCombination(Qt::AltModifier, Qt::Key_1), "MenuSameNameClick",
+        &M::MenuSameNameClick);
+    key("Finder: Similar Name", QKeyCombination(Qt::AltModifier, Qt::Key_2),
+        "MenuSimilarNameClick", &M::MenuSimilarNameClick);
+    key("Finder: Same Comment", QKeyCombination(Qt::AltModifier, Qt::Key_3),
+        "MenuSameCommentClick", &M::MenuSameCommentClick);
+    key("Finder: Similar Comment", QKeyCombination(Qt::AltModifier, Qt::Key_4),
+        "MenuSimilarCommentClick", &M::MenuSimilarCommentClick);
+    key("Finder: Same Sound", QKeyCombination(Qt::AltModifier, Qt::Key_5), "MenuSameSoundClick",
+        &M::MenuSameSoundClick);
+}
+
 std::vector<MenuCommand> BuildTable() {
     std::vector<MenuCommand> t;
     // Slot view, also the window's menu.
@@ -87,6 +129,7 @@ std::vector<MenuCommand> BuildTable() {
                  "Volume, transpose and hold time of the selected slots"});
     t.push_back({m, nullptr, kNone, nullptr});
     AddShared(t, m, true, true);
+    AddControlKeys(t);
 
     // Set list view.
     m = MenuId::Lists;
@@ -136,6 +179,28 @@ std::vector<MenuCommand> BuildTable() {
 const std::vector<MenuCommand>& MenuCommands() {
     static const std::vector<MenuCommand> table = BuildTable();
     return table;
+}
+
+const std::vector<MouseAction>& MouseActions() {
+    static const std::vector<MouseAction> table = {
+        {"Click a slot or set list", "show it"},
+        {"Ctrl+click, Shift+click", "select several slots or set lists (only the selection changes)"},
+        {"Right click", "the view's context menu; the selection stays"},
+        {"Double click a slot", "rename the slot"},
+        {"Double click a set list", "rename the set list"},
+        {"Drag slots within the set list", "move them"},
+        {"Drag a slot onto the set list view and hold it", "open that set list to drop it there"},
+        {"Drag a set list", "move it"},
+        {"Click a mark of a finder hit", "copy the shown slot's name, comment or sound to the hit"},
+        {"Double click a finder hit", "show that slot"},
+        {"Click the sound field", "choose another sound"},
+        {"Mouse wheel over a value field", "change the value"},
+    };
+    return table;
+}
+
+QString KeyText(QKeyCombination key) {
+    return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
 const std::vector<ButtonCommand>& ButtonCommands() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeyCombination>
+#include <QString>
 #include <vector>
 
 namespace velmar {
@@ -31,7 +32,16 @@ struct ButtonCommand {
     Handler handler;
 };
 
+struct MouseAction {
+    const char* gesture;
+    const char* effect;
+};
+
 [[nodiscard]] const std::vector<MenuCommand>& MenuCommands();
+// What the mouse does, for the help window beside the keys.
+[[nodiscard]] const std::vector<MouseAction>& MouseActions();
+// A key as the user's platform writes it ("Ctrl+K").
+[[nodiscard]] QString KeyText(QKeyCombination key);
 [[nodiscard]] const std::vector<ButtonCommand>& ButtonCommands();
 
 }  // namespace velmar

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <functional>
 
 #include "document/Document.h"
@@ -50,8 +51,10 @@ TFormColor::TFormColor(QWidget* owner) : QWidget(owner, Qt::Tool) {
         field->setText(QString::fromLatin1(kSlotColors[static_cast<std::size_t>(tag)].name));
         field->setStyleSheet(
             QStringLiteral("QLabel { background: %1; color: white; font-family: Verdana; "
-                           "font-weight: bold; font-size: 11px; }")
+                           "font-weight: bold; font-size: 11px; border: 2px solid %1; }"
+                           "QLabel[current=\"true\"] { border: 2px solid white; }")
                 .arg(color.name()));
+        field->setAccessibleName(QString::fromLatin1(kSlotColors[static_cast<std::size_t>(tag)].name));
         field->setCursor(Qt::PointingHandCursor);
         field->clicked = [this](int t) { Panel03Click(t); };
         fields_[static_cast<std::size_t>(tag)] = field;
@@ -85,6 +88,37 @@ void TFormColor::FormShow() {
     if (screen == nullptr) return;
     move(Placement(owner->frameGeometry().topLeft(), anchor_->pos(), anchor_->height(),
                    frameGeometry().size(), screen->geometry()));
+}
+
+void TFormColor::SetCurrent(int tag) {
+    if (tag < 0 || tag >= 16) return;
+    current_ = tag;
+    for (TColorField* field : fields_) {
+        field->setProperty("current", field->Tag() == tag);
+        field->style()->unpolish(field);
+        field->style()->polish(field);
+    }
+}
+
+bool TFormColor::MoveCurrent(int key) {
+    const int row = current_ / 4;
+    const int column = current_ % 4;
+    switch (key) {
+        case Qt::Key_Left:
+            SetCurrent(row * 4 + (column + 3) % 4);
+            return true;
+        case Qt::Key_Right:
+            SetCurrent(row * 4 + (column + 1) % 4);
+            return true;
+        case Qt::Key_Up:
+            SetCurrent(((row + 3) % 4) * 4 + column);
+            return true;
+        case Qt::Key_Down:
+            SetCurrent(((row + 1) % 4) * 4 + column);
+            return true;
+        default:
+            return false;
+    }
 }
 
 void TFormColor::showEvent(QShowEvent* event) {

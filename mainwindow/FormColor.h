@@ -35,6 +35,11 @@ class TFormColor : public QWidget {
                                           int buttonHeight, QSize windowSize, QRect screen);
     // The button it opens below; set once by the main window.
     void SetAnchor(QWidget* button) { anchor_ = button; }
+    // The field the keyboard is on (white frame): arrow keys move it, Enter chooses it.
+    void SetCurrent(int tag);
+    [[nodiscard]] int Current() const { return current_; }
+    // An arrow key moves the current field within the 4 x 4 grid; true when it was one.
+    bool MoveCurrent(int key);
 
   signals:
     void ColorChosen(int tag);
@@ -50,6 +55,7 @@ class TFormColor : public QWidget {
     QLabel* color1_ = nullptr;  // 12 x 12 pictures kept outside the visible area
     QLabel* color2_ = nullptr;  // the marker picture of the slot items
     QWidget* anchor_ = nullptr;
+    int current_ = 0;
 };
 
 }  // namespace velmar

@@ -57,8 +57,10 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     timerAutoSave_->start();
     timerSync_->start();
     BuildMenus();
+    AddKeysToHints();
     ConnectSignals();
     MakeFeatures();
+    NameControlsForAccessibility(*this);
     SetDocumentControlsEnabled(false);
 }
 
@@ -196,6 +198,8 @@ void TFormMain::DocumentLoaded(const std::vector<std::string>& items) {
     for (const std::string& item : items) w_.comboListNr->addItem(FromFileText(item));
     EnsureSixteenRows();
     SetDocumentControlsEnabled(true);
+    // Arrow keys and typed numbers go to the slots, not to the column count.
+    w_.comboSlotNr->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormMain::PressSizeButton(int code) {

@@ -155,10 +155,13 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     void MenuSelectAllClick();
     void MenuFocusNameClick();
     void MenuFocusCommentClick();
+    void MenuColumnsClick();  // the column spin box, by key
+    void MenuHelpClick();     // F1: the keys and mouse actions
     void ComboSlotNrMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void ComboSlotNrKeyUp(int key, Qt::KeyboardModifiers modifiers);
     void ComboListNrMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void ComboListNrClick();
+    void ComboListNrKeyUp(int key, Qt::KeyboardModifiers modifiers);
 
     // --- Handlers of the features, one line each (FormMainHandlers.cpp) ---
     void ComboSlotNrMouseMove(Qt::MouseButtons buttons, QPoint pos);
@@ -203,6 +206,12 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     void ButtonColorClick();
     void TimerSyncTimer();
     void StopSimilarSearch();
+    // The finder's five criteria boxes, by key.
+    void MenuSameNameClick();
+    void MenuSimilarNameClick();
+    void MenuSameCommentClick();
+    void MenuSimilarCommentClick();
+    void MenuSameSoundClick();
 
     // --- Menus and keys (FormMainMenus.cpp) ---
     // The entry of a handler in one menu (0 slot view, 1 set list view, 2 comment field).
@@ -248,6 +257,8 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
   private:
     void BuildMenus();
     void ConnectSignals();
+    // Each button's and box's hint names the key that reaches it.
+    void AddKeysToHints();
     void MakeFeatures();
     void SetDocumentControlsEnabled(bool enabled);
     void PressSizeButton(int code);
@@ -304,6 +315,9 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     int nameVisit_ = 0;
     int commentVisit_ = 0;
     int valueVisit_ = 0;
+    // The last press in a view held Ctrl or Shift: releasing the key changes nothing then.
+    bool slotModifierClick_ = false;
+    bool listModifierClick_ = false;
 
     MainWidgets w_;
     QMenu* popupSlots_ = nullptr;

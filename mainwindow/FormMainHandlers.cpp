@@ -15,6 +15,7 @@
 #include "mainwindow/DragAndDrop.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FormMain.h"
+#include "mainwindow/HelpWindow.h"
 #include "mainwindow/PickMode.h"
 #include "mainwindow/UndoCommands.h"
 
@@ -92,6 +93,12 @@ void TFormMain::MenuListCommentsClick() { reports_->ListWithComments(); }
 void TFormMain::PrintClick() { print_->PrintSelected(); }
 void TFormMain::TimerSyncTimer() { finder_->RefreshCheck(); }
 void TFormMain::StopSimilarSearch() { if (finder_) finder_->StopSimilarSearch(); }
+void TFormMain::MenuSameNameClick() { finder_->ToggleCriterion(0); }
+void TFormMain::MenuSimilarNameClick() { finder_->ToggleCriterion(1); }
+void TFormMain::MenuSameCommentClick() { finder_->ToggleCriterion(2); }
+void TFormMain::MenuSimilarCommentClick() { finder_->ToggleCriterion(3); }
+void TFormMain::MenuSameSoundClick() { finder_->ToggleCriterion(4); }
+void TFormMain::MenuHelpClick() { (new THelpWindow(this))->show(); }
 
 }  // namespace velmar
 // clang-format on

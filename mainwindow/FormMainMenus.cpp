@@ -62,6 +62,35 @@ void TFormMain::BuildMenus() {
     }
 }
 
+void TFormMain::AddKeysToHints() {
+    // Controls the table reaches by a handler of their own.
+    struct Reached {
+        const char* control;
+        const char* handler;
+    };
+    std::vector<Reached> reached = {
+        {"EditNumCols", "MenuColumnsClick"},          {"CheckSameName", "MenuSameNameClick"},
+        {"CheckSimilarName", "MenuSimilarNameClick"}, {"CheckSameComment", "MenuSameCommentClick"},
+        {"CheckSimilarComment", "MenuSimilarCommentClick"},
+        {"CheckSameSound", "MenuSameSoundClick"},
+    };
+    for (const ButtonCommand& b : ButtonCommands())
+        for (const MenuCommand& c : MenuCommands())
+            if (c.handler == b.handler && c.key != QKeyCombination()) {
+                reached.push_back({b.button, c.handlerName});
+                break;
+            }
+    for (const Reached& r : reached) {
+        QWidget* control = findChild<QWidget*>(QLatin1String(r.control));
+        const QAction* action = CommandAction(QLatin1String(r.handler));
+        if (control == nullptr || action == nullptr) continue;
+        const QString key = action->shortcut().toString(QKeySequence::NativeText);
+        // Hints that already name their key ("Open File (Ctrl-O)") stay as they are.
+        if (control->toolTip().endsWith(QLatin1Char(')'))) continue;
+        control->setToolTip(control->toolTip() + QStringLiteral(" (") + key + QLatin1Char(')'));
+    }
+}
+
 QAction* TFormMain::CommandAction(const QString& handlerName, int menu) const {
     const QMenu* wanted = menu == 1 ? popupLists_ : menu == 2 ? popupComment_ : popupSlots_;
     for (QAction* a : wanted->actions())
@@ -163,7 +192,7 @@ void TFormMain::ConnectSignals() {
             [this] { RunCommand(QStringLiteral("Rename"), [this] { MenuRenameListClick(); }); });
     // A click or a keyboard move that leaves the item index on another set list.
     connect(listView, &QListWidget::clicked, this, &TFormMain::ComboListNrClick);
-    connect(listView, &TListView::KeyUp, this, &TFormMain::ComboListNrClick);
+    connect(listView, &TListView::KeyUp, this, &TFormMain::ComboListNrKeyUp);
 
     // Context menus.
     slotView->setContextMenuPolicy(Qt::CustomContextMenu);

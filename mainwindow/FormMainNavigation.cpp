@@ -20,6 +20,10 @@ bool ShiftOrCtrl(Qt::KeyboardModifiers modifiers) {
     return (modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) != 0;
 }
 
+bool IsModifierKey(int key) {
+    return key == Qt::Key_Control || key == Qt::Key_Shift;
+}
+
 }  // namespace
 
 // --- Previous / next ---
@@ -94,31 +98,52 @@ void TFormMain::MenuFocusCommentClick() {
     w_.memoComment->setFocus(Qt::ShortcutFocusReason);
 }
 
+void TFormMain::MenuColumnsClick() {
+    w_.editNumCols->setFocus(Qt::ShortcutFocusReason);
+    w_.editNumCols->selectAll();
+}
+
 // --- Mouse and keys in the views ---
 
 void TFormMain::ComboSlotNrMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     if (button != Qt::LeftButton || !HasDocument()) return;
+    slotModifierClick_ = ShiftOrCtrl(modifiers);
     // The view has already moved its item index to the slot under the pointer.
-    if (!ShiftOrCtrl(modifiers)) ShowSlot(w_.comboSlotNr->ItemIndex(), true);
+    if (!slotModifierClick_) ShowSlot(w_.comboSlotNr->ItemIndex(), true);
 }
 
 void TFormMain::ComboSlotNrKeyUp(int key, Qt::KeyboardModifiers modifiers) {
     if (!HasDocument()) return;
     if (key == Qt::Key_Delete) RunCommand(QStringLiteral("Cut"), [this] { MenuCutClick(); });
+    // Releasing Ctrl or Shift after a Ctrl+click or Shift+click leaves the selection the click
+    // made; after Shift+arrow keys the slot at the item index is shown as before.
+    if (IsModifierKey(key) && slotModifierClick_) return;
+    if (!IsModifierKey(key)) slotModifierClick_ = false;
     const int index = w_.comboSlotNr->ItemIndex();
     if (!ShiftOrCtrl(modifiers) && index >= 0 && index != currentSlot_) ShowSlot(index, false);
 }
 
 void TFormMain::ComboListNrMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     if (button != Qt::LeftButton || !HasDocument()) return;
+    listModifierClick_ = ShiftOrCtrl(modifiers);
     const int index = w_.comboListNr->ItemIndex();
-    if (!ShiftOrCtrl(modifiers) && index >= 0) ShowSetList(index, true, false);
+    if (!listModifierClick_ && index >= 0) ShowSetList(index, true, false);
 }
 
 void TFormMain::ComboListNrClick() {
-    if (!HasDocument()) return;
+    // With Ctrl or Shift held only the selection changes.
+    if (!HasDocument() || listModifierClick_) return;
     const int index = w_.comboListNr->ItemIndex();
     if (index >= 0 && index != currentSetList_) ShowSetList(index, true, true);
+}
+
+void TFormMain::ComboListNrKeyUp(int key, Qt::KeyboardModifiers modifiers) {
+    if (IsModifierKey(key) && listModifierClick_) return;
+    if (!IsModifierKey(key)) {
+        listModifierClick_ = false;
+        if (ShiftOrCtrl(modifiers)) return;
+    }
+    ComboListNrClick();
 }
 
 // --- Focus changes: the highlighted items follow the focus at once ---

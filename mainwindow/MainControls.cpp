@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextCursor>
+#include <algorithm>
 
 #include "mainwindow/CommentFormatter.h"
 
@@ -35,8 +36,41 @@ void TListView::SetItemIndex(int row) {
 }
 
 void TListView::mousePressEvent(QMouseEvent* event) {
+    // The right button only opens the context menu, and a press beside the items changes
+    // nothing: the selection the commands act on stays as the user made it.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        emit MouseDown(event->button(), event->modifiers());
+        return;
+    }
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid()) {
+        event->accept();
+        return;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (event->button() == Qt::LeftButton && (mods & Qt::ShiftModifier) &&
+        !(mods & Qt::ControlModifier) && anchor_ >= 0 && anchor_ < count()) {
+        // Shift+click: the range from the anchor, and only that range.
+        clearSelection();
+        for (int row = std::min(anchor_, index.row()); row <= std::max(anchor_, index.row()); ++row)
+            SetSelected(row, true);
+        SetItemIndex(index.row());
+        event->accept();
+        emit MouseDown(event->button(), mods);
+        return;
+    }
+    if (event->button() == Qt::LeftButton) anchor_ = index.row();
     QListWidget::mousePressEvent(event);
-    emit MouseDown(event->button(), event->modifiers());
+    emit MouseDown(event->button(), mods);
+}
+
+void TListView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseReleaseEvent(event);
 }
 
 void TListView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -61,6 +95,8 @@ void TListView::focusOutEvent(QFocusEvent* event) {
 
 TCommentEdit::TCommentEdit(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
+    // A comment never stores a TAB: Tab and Shift+Tab move on to the next control.
+    setTabChangesFocus(true);
 }
 
 void TCommentEdit::SetTypingFont(const QString& face, int points, int blankDelta) {

@@ -31,10 +31,14 @@ class TListView : public QListWidget {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    int anchor_ = -1;  // where a Shift+click range starts: the row clicked last without Shift
 };
 
 // The comment editor: rich text with per-character sizes. Typed characters take the size of

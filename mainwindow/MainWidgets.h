@@ -44,4 +44,7 @@ struct MainWidgets {
 // panel and the finder's panel, with their names, captions, hints, sizes and colours.
 MainWidgets BuildMainWidgets(class QMainWindow& window);
 
+// Gives every control of the main window the name screen readers and UI automation announce.
+void NameControlsForAccessibility(QWidget& window);
+
 }  // namespace velmar

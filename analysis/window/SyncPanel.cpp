@@ -223,6 +223,12 @@ SimilarCriteria TSyncPanel::Criteria() const {
     return criteria;
 }
 
+void TSyncPanel::ToggleCriterion(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(kCriteriaBoxes))) return;
+    if (auto* box = dock_.findChild<QCheckBox*>(QLatin1String(kCriteriaBoxes[index])))
+        box->toggle();
+}
+
 void TSyncPanel::CheckSameNameClick() {
     if (window_.Doc().FileLoaded()) RestartSimilarSearch();
 }

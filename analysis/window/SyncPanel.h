@@ -40,6 +40,9 @@ class TSyncPanel : public QObject {
     [[nodiscard]] SimilarCriteria Criteria() const;
     // A click on any of the five boxes: search again (nothing without a loaded file).
     void CheckSameNameClick();
+    // Ticks or clears box `index` (same name, similar name, same comment, similar comment,
+    // same sound), as a click would.
+    void ToggleCriterion(int index);
     // Asks the running request (if any) to terminate and starts a new one for the shown slot.
     void RestartSimilarSearch();
     // Asks the running request to terminate; the grid keeps what it shows.

@@ -22,6 +22,7 @@ class TestColor : public QObject {
     void placement();
     void choiceColoursSelectedSlots();
     void buttonTogglesAndClickIntoWindowCloses();
+    void keysChooseAndEscClosesOnlyThePicker();
 
   private:
     QTemporaryDir dir_;
@@ -133,6 +134,34 @@ void TestColor::buttonTogglesAndClickIntoWindowCloses() {
     color->click();
     form->FormActivate();
     QVERIFY(!picker->isVisible());
+}
+
+void TestColor::keysChooseAndEscClosesOnlyThePicker() {
+    MemorySettings settings;
+    auto form = StartWindow({file_});
+    form->ShowSetList(2, false, true);
+    form->ShowSlot(4, true);
+    TListView* view = form->ComboSlotNr();
+    const int start = form->Doc().GetSlotColorIndex(2, 4);
+    PressKey(view, Qt::Key_K, Qt::ControlModifier);
+    TFormColor* picker = form->Colors().Picker();
+    QVERIFY(picker->isVisible());
+    QCOMPARE(picker->Current(), start);
+    // Right, then Down: one field on, one row down (the grid wraps).
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Down);
+    const int chosen = ((start / 4 + 1) % 4) * 4 + (start % 4 + 1) % 4;
+    QCOMPARE(picker->Current(), chosen);
+    QTest::keyClick(view, Qt::Key_Return);
+    QVERIFY(!picker->isVisible());
+    QCOMPARE(form->Doc().GetSlotColorIndex(2, 4), chosen);
+
+    // Esc closes the picker and does not exit.
+    PressKey(view, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!picker->isVisible());
+    QVERIFY(form->isVisible());
+    form->Doc().SetFileModified(false);
 }
 
 QTEST_MAIN(TestColor)

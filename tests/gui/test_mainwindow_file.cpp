@@ -275,10 +275,13 @@ void TestMainWindowFile::tabsInCommentAreReportedOnSave() {
     ScriptedMessages boxes;
     auto form = StartWindow({file_});
     form->ShowSlot(2, true);
+    form->MemoComment()->setFocus();
     form->MemoComment()->setPlainText("one\ttwo");
-    form->ButtonSaveClick();
+    // Ctrl+S with the editor focused: the message once, though the box takes the focus.
+    PressKey(form->MemoComment(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(boxes.Texts(ScriptedMessages::Kind::Info),
              QStringList{"Info: TABS have been deleted. KRONOS cannot handle them"});
+    QCOMPARE(form->MemoComment()->toPlainText(), QString("one two"));
     Document saved;
     QVERIFY(saved.LoadFile(file_.toStdString()).ok);
     QCOMPARE(saved.GetSlotComment(0, 2), std::string("one two"));

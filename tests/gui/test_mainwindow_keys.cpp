@@ -178,6 +178,27 @@ void TestMainWindowKeys::contextMenus_data() {
                              "(hidden)Open|Ctrl+O",           "(hidden)Save|Ctrl+S",
                              "(hidden)Save As|F12",           "(hidden)Goto Previous List|F5",
                              "(hidden)Goto Next List|F6",     "(hidden)(Last Selected)|Ctrl+G"};
+    // Every button and finder box by key.
+    const QStringList controls{"(hidden)Help|F1",
+                               "(hidden)About|Shift+F1",
+                               "(hidden)Options|Ctrl+,",
+                               "(hidden)Color|Ctrl+K",
+                               "(hidden)Size XS|Ctrl+1",
+                               "(hidden)Size S|Ctrl+2",
+                               "(hidden)Size M|Ctrl+3",
+                               "(hidden)Size L|Ctrl+4",
+                               "(hidden)Size XL|Ctrl+5",
+                               "(hidden)Pick|Ctrl+M",
+                               "(hidden)Pick Done/Paste|Ctrl+Shift+M",
+                               "(hidden)Reset Picking|Ctrl+Alt+M",
+                               "(hidden)Move Up|Alt+Up",
+                               "(hidden)Move Down|Alt+Down",
+                               "(hidden)Columns|Ctrl+L",
+                               "(hidden)Finder: Same Name|Alt+1",
+                               "(hidden)Finder: Similar Name|Alt+2",
+                               "(hidden)Finder: Same Comment|Alt+3",
+                               "(hidden)Finder: Similar Comment|Alt+4",
+                               "(hidden)Finder: Same Sound|Alt+5"};
     QTest::newRow("slot view and window")
         << 0
         << QStringList{"Undo|Ctrl+Z",
@@ -194,7 +215,7 @@ void TestMainWindowKeys::contextMenus_data() {
                shared +
                QStringList{"Print Selected|Ctrl+P", "-", "Focus on Name|F2",
                            "Focus on Comment|F4"} +
-               hidden;
+               hidden + controls;
     QTest::newRow("set list view") << 1
                                    << QStringList{"Clear|Ctrl+Alt+Y",
                                                   "Cut|Ctrl+Alt+X",
