@@ -95,10 +95,10 @@ void AddControlKeys(std::vector<MenuCommand>& t) {
     key("Columns", QKeyCombination(kCtrl, Qt::Key_L), "MenuColumnsClick", &M::MenuColumnsClick);
     key("Finder: Same Name", QKeyCombination(Qt::AltModifier, Qt::Key_1), "MenuSameNameClick",
         &M::MenuSameNameClick);
-    key("Finder: Similar Name", QKeyCombination(Qt::AltModifier, Qt::Key_2),
-        "MenuSimilarNameClick", &M::MenuSimilarNameClick);
-    key("Finder: Same Comment", QKeyCombination(Qt::AltModifier, Qt::Key_3),
-        "MenuSameCommentClick", &M::MenuSameCommentClick);
+    key("Finder: Similar Name", QKeyCombination(Qt::AltModifier, Qt::Key_2), "MenuSimilarNameClick",
+        &M::MenuSimilarNameClick);
+    key("Finder: Same Comment", QKeyCombination(Qt::AltModifier, Qt::Key_3), "MenuSameCommentClick",
+        &M::MenuSameCommentClick);
     key("Finder: Similar Comment", QKeyCombination(Qt::AltModifier, Qt::Key_4),
         "MenuSimilarCommentClick", &M::MenuSimilarCommentClick);
     key("Finder: Same Sound", QKeyCombination(Qt::AltModifier, Qt::Key_5), "MenuSameSoundClick",
@@ -184,7 +184,8 @@ const std::vector<MenuCommand>& MenuCommands() {
 const std::vector<MouseAction>& MouseActions() {
     static const std::vector<MouseAction> table = {
         {"Click a slot or set list", "show it"},
-        {"Ctrl+click, Shift+click", "select several slots or set lists (only the selection changes)"},
+        {"Ctrl+click, Shift+click",
+         "select several slots or set lists (only the selection changes)"},
         {"Right click", "the view's context menu; the selection stays"},
         {"Double click a slot", "rename the slot"},
         {"Double click a set list", "rename the set list"},

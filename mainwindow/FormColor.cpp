@@ -54,7 +54,8 @@ TFormColor::TFormColor(QWidget* owner) : QWidget(owner, Qt::Tool) {
                            "font-weight: bold; font-size: 11px; border: 2px solid %1; }"
                            "QLabel[current=\"true\"] { border: 2px solid white; }")
                 .arg(color.name()));
-        field->setAccessibleName(QString::fromLatin1(kSlotColors[static_cast<std::size_t>(tag)].name));
+        field->setAccessibleName(
+            QString::fromLatin1(kSlotColors[static_cast<std::size_t>(tag)].name));
         field->setCursor(Qt::PointingHandCursor);
         field->clicked = [this](int t) { Panel03Click(t); };
         fields_[static_cast<std::size_t>(tag)] = field;

@@ -69,8 +69,10 @@ void TFormMain::AddKeysToHints() {
         const char* handler;
     };
     std::vector<Reached> reached = {
-        {"EditNumCols", "MenuColumnsClick"},          {"CheckSameName", "MenuSameNameClick"},
-        {"CheckSimilarName", "MenuSimilarNameClick"}, {"CheckSameComment", "MenuSameCommentClick"},
+        {"EditNumCols", "MenuColumnsClick"},
+        {"CheckSameName", "MenuSameNameClick"},
+        {"CheckSimilarName", "MenuSimilarNameClick"},
+        {"CheckSameComment", "MenuSameCommentClick"},
         {"CheckSimilarComment", "MenuSimilarCommentClick"},
         {"CheckSameSound", "MenuSameSoundClick"},
     };

@@ -58,7 +58,8 @@ QString KeyTableMarkdown() {
         text += QStringLiteral("| %1 | %2 | %3 |\n").arg(row.key, row.where, row.command);
     text += QStringLiteral("\n| mouse | does |\n|---|---|\n");
     for (const MouseAction& a : MouseActions())
-        text += QStringLiteral("| %1 | %2 |\n").arg(QLatin1String(a.gesture), QLatin1String(a.effect));
+        text +=
+            QStringLiteral("| %1 | %2 |\n").arg(QLatin1String(a.gesture), QLatin1String(a.effect));
     return text;
 }
 
@@ -78,8 +79,8 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     int row = 0;
     for (const KeyRow& k : keys) {
-        table_->setItem(row, 0, new QTableWidgetItem(QKeySequence(k.key).toString(
-                                    QKeySequence::NativeText)));
+        table_->setItem(
+            row, 0, new QTableWidgetItem(QKeySequence(k.key).toString(QKeySequence::NativeText)));
         table_->setItem(row, 1, new QTableWidgetItem(k.where));
         table_->setItem(row++, 2, new QTableWidgetItem(k.command));
     }

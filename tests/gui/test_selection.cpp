@@ -187,8 +187,7 @@ void TestSelection::helpListsEveryKey() {
     auto* help = form->findChild<THelpWindow*>();
     QVERIFY(help != nullptr && help->isVisible());
     QStringList shown;
-    for (int r = 0; r < help->Table()->rowCount(); ++r)
-        shown << help->Table()->item(r, 0)->text();
+    for (int r = 0; r < help->Table()->rowCount(); ++r) shown << help->Table()->item(r, 0)->text();
     // Every key of every menu, hidden entries too.
     for (const MenuCommand& c : MenuCommands()) {
         if (c.caption == nullptr || c.key == QKeyCombination()) continue;
@@ -212,8 +211,10 @@ void TestSelection::readmeKeyTableIsTheTable() {
         QFile out(QCoreApplication::applicationDirPath() + "/README-keys.md");
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(KeyTableMarkdown().toUtf8());
-        QFAIL(qPrintable("README.md's key table differs from the command table; the table to "
-                         "paste is in " + out.fileName()));
+        QFAIL(
+            qPrintable("README.md's key table differs from the command table; the table to "
+                       "paste is in " +
+                       out.fileName()));
     }
 }
 
