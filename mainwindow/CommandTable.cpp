@@ -159,6 +159,8 @@ std::vector<MenuCommand> BuildTable() {
                  &M::mnuSortedListClick});
     t.push_back({m, "Generate List with Comments", kNone, "MenuListCommentsClick",
                  &M::MenuListCommentsClick});
+    t.push_back({m, "Export CSV...", kNone, "MenuExportCsvClick", &M::MenuExportCsvClick, false,
+                 "The slots of the shown set list as a CSV file for spreadsheets"});
 
     // Comment field.
     m = MenuId::Comment;

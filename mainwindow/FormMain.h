@@ -199,6 +199,7 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     void mnuListClick();
     void mnuSortedListClick();
     void MenuListCommentsClick();
+    void MenuExportCsvClick();
     void PrintClick();
     void ButtonPickClick();
     void ButtonPickPasteClick();

@@ -90,6 +90,7 @@ void TFormMain::MenuCompareClick() { reports_->Compare(); }
 void TFormMain::mnuListClick() { reports_->ListBySlotNumber(); }
 void TFormMain::mnuSortedListClick() { reports_->ListBySound(); }
 void TFormMain::MenuListCommentsClick() { reports_->ListWithComments(); }
+void TFormMain::MenuExportCsvClick() { reports_->ExportCsv(); }
 void TFormMain::PrintClick() { print_->PrintSelected(); }
 void TFormMain::TimerSyncTimer() { finder_->RefreshCheck(); }
 void TFormMain::StopSimilarSearch() { if (finder_) finder_->StopSimilarSearch(); }

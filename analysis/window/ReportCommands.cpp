@@ -1,14 +1,21 @@
 #include "analysis/window/ReportCommands.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <array>
+#include <span>
 
 #include "analysis/Compare.h"
 #include "analysis/Reports.h"
 #include "analysis/window/FormEditVelmar.h"
 #include "analysis/window/SoundCollation.h"
+#include "document/AtomicFile.h"
 #include "document/Document.h"
+#include "interchange/Csv.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/WindowContext.h"
+#include "platform/FileDialogs.h"
 #include "platform/FileText.h"
 #include "platform/Messages.h"
 #include "platform/WaitCursor.h"
@@ -54,6 +61,29 @@ void ReportCommands::ListWithComments() {
     if (!window_.HasDocument()) return;
     ShowReport(&window_.Window(), velmar::ListWithComments(window_.Doc(), window_.CurrentSetList()),
                kViewerCommentsWidth);
+}
+
+void ReportCommands::ExportCsv() {
+    if (!window_.HasDocument()) return;
+    const Document& doc = window_.Doc();
+    const int list = window_.CurrentSetList();
+    // Beside the PCG file, named after the set list.
+    QString name = FromFileText(doc.GetListName(list)).trimmed();
+    name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
+    if (name.isEmpty()) name = QStringLiteral("Set List %1").arg(list, 3, 10, QLatin1Char('0'));
+    const QString folder = QFileInfo(QString::fromStdString(doc.LoadedName())).absolutePath();
+    const std::optional<QString> path = Dialogs().SaveFileName(
+        {QStringLiteral("Export CSV"), QDir(folder).filePath(name + QStringLiteral(".csv")),
+         QStringLiteral("CSV files (*.csv)|*.csv|All files (*.*)|*.*"), QStringLiteral("csv")});
+    if (!path || path->isEmpty()) return;
+    WaitCursor wait;
+    const std::string csv = SlotsCsv(doc, CsvOptions{list});
+    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size());
+    if (const auto failure = WriteFileAtomically(path->toStdString(), bytes)) {
+        wait.Release();
+        ShowError(QStringLiteral("Cannot write ") + *path + QStringLiteral("!\n") +
+                  QString::fromStdString(failure->reason));
+    }
 }
 
 }  // namespace velmar

@@ -230,7 +230,8 @@ void TestMainWindowKeys::contextMenus_data() {
                                                   "Compare Slots with same Name|",
                                                   "Generate List sorted by Slot Number|",
                                                   "Generate List sorted by Sound Number|",
-                                                  "Generate List with Comments|"};
+                                                  "Generate List with Comments|",
+                                                  "Export CSV...|"};
     QTest::newRow("comment field")
         << 2
         << QStringList{"Cut|Ctrl+X", "Copy|Ctrl+C", "Paste|Ctrl+V", "Select All|Ctrl+A", "-"} +

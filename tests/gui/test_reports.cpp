@@ -3,14 +3,16 @@
 // "Clipboard" copying the report as generated.
 
 #include <QCollator>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "analysis/Compare.h"
-#include "analysis/window/FormEditVelmar.h"
 #include "analysis/Reports.h"
+#include "analysis/window/FormEditVelmar.h"
+#include "interchange/Csv.h"
 #include "mainwindow/MainControls.h"
 #include "platform/FileText.h"
 #include "test_mainwindow_fixture.h"
@@ -50,6 +52,7 @@ class TestReports : public QObject {
     void compareRefusals_data();
     void compareRefusals();
     void severalViewersAtOnce();
+    void exportCsvOfTheShownSetList();
 
   private:
     QTemporaryDir dir_;
@@ -212,6 +215,30 @@ void TestReports::severalViewersAtOnce() {
         if (viewer->width() == 800) comments = viewer->Report();
     QVERIFY(
         comments.contains("004 CMB INT-A 000 alpha                    first line second line\r\n"));
+}
+
+void TestReports::exportCsvOfTheShownSetList() {
+    ScriptedMessages boxes;
+    ScriptedFileDialogs dialogs;
+    auto form = StartWindow({file_});
+    form->ShowSetList(1, true, true);
+    const QString target = dir_.filePath("gig.csv");
+    dialogs.Answer(target);
+    form->CommandAction("MenuExportCsvClick", 1)->trigger();
+    QCOMPARE(dialogs.ShownDialogs().size(), 1);
+    QCOMPARE(QFileInfo(dialogs.ShownDialogs()[0].request.initialPath).fileName(), "Gig A.csv");
+    const QByteArray csv = ReadAll(target);
+    QCOMPARE(csv, QByteArray::fromStdString(SlotsCsv(form->Doc(), CsvOptions{1})));
+    // A header and 128 rows; the comment with a line break stays in one quoted field.
+    QVERIFY(csv.contains("\"first line\r\nsecond line\""));
+    QCOMPARE(csv.count("\r\n") - 1, 129);
+    QVERIFY(boxes.Boxes().isEmpty());
+
+    // A target that cannot be written: a clear message, nothing written.
+    dialogs.Answer(dir_.filePath("no/such/folder/x.csv"));
+    form->CommandAction("MenuExportCsvClick", 1)->trigger();
+    QCOMPARE(boxes.Texts(ScriptedMessages::Kind::Error).size(), 1);
+    QVERIFY(boxes.Texts(ScriptedMessages::Kind::Error)[0].startsWith("Cannot write "));
 }
 
 QTEST_MAIN(TestReports)
