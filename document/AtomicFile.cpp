@@ -10,7 +10,17 @@
 #include "editing/TextTools.h"
 
 #if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <fcntl.h>
 #include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -90,13 +100,47 @@ struct Existing {
     return std::nullopt;
 }
 
+// _O_EXCL: nothing planted at the temporary name is ever opened. The user's temporary directory
+// is private on Windows, so a private file needs nothing more.
 [[nodiscard]] std::FILE* CreateTemporary(const fs::path& tmp, const Existing&, bool) {
-    return _wfopen(tmp.c_str(), L"wb");
+    const int fd = _wopen(tmp.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                          _S_IREAD | _S_IWRITE);
+    if (fd < 0) return nullptr;
+    std::FILE* f = _fdopen(fd, "wb");
+    if (f == nullptr) {
+        const int error = errno;
+        _close(fd);
+        _wremove(tmp.c_str());
+        errno = error;
+    }
+    return f;
 }
 
 void TakeOverMode(const fs::path& tmp, const Existing& existing) {
     std::error_code ignored;
     if (existing.file) fs::permissions(tmp, existing.perms, ignored);
+}
+
+// The system's text for an error code, in UTF-8 like every other text of the program.
+[[nodiscard]] std::string WindowsReason(DWORD code) {
+    wchar_t* text = nullptr;
+    const DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string reason = n != 0 ? PathToUtf8(fs::path(std::wstring(text, n))) : std::string();
+    LocalFree(text);
+    while (!reason.empty() && std::strchr(" .\r\n", reason.back()) != nullptr) reason.pop_back();
+    return reason.empty() ? "system error " + std::to_string(code) : reason;
+}
+
+// A rename onto an existing file fails on Windows; MoveFileExW replaces it, and with
+// MOVEFILE_WRITE_THROUGH returns only once the move has reached the disk.
+[[nodiscard]] std::optional<WriteFailure> ReplaceTarget(const fs::path& tmp,
+                                                        const fs::path& target) {
+    if (MoveFileExW(tmp.c_str(), target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0)
+        return std::nullopt;
+    return WriteFailure{"cannot replace " + PathToUtf8(target), WindowsReason(GetLastError())};
 }
 
 #else
@@ -160,6 +204,15 @@ void TakeOverMode(const fs::path& tmp, const Existing& existing) {
 // The mode was set when the file was created.
 void TakeOverMode(const fs::path&, const Existing&) {}
 
+// rename() replaces the target in one step: a reader sees the old file or the new one.
+[[nodiscard]] std::optional<WriteFailure> ReplaceTarget(const fs::path& tmp,
+                                                        const fs::path& target) {
+    std::error_code ec;
+    fs::rename(tmp, target, ec);
+    if (!ec) return std::nullopt;
+    return WriteFailure{"cannot replace " + PathToUtf8(target), ec.message()};
+}
+
 #endif
 
 // Writes every byte, then flushes them to the disk.
@@ -202,8 +255,7 @@ std::optional<WriteFailure> WriteFileAtomically(const std::string& path,
     if (std::fclose(f) != 0 && !failure) failure = SystemFailure("cannot close", tmp);
     if (!failure) {
         TakeOverMode(tmp, existing);
-        fs::rename(tmp, target, ec);
-        if (ec) failure = WriteFailure{"cannot replace " + PathToUtf8(target), ec.message()};
+        failure = ReplaceTarget(tmp, target);
     }
     if (failure) {
         fs::remove(tmp, ec);

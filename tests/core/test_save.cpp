@@ -1,6 +1,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#if defined(_WIN32)
+#include <share.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -112,6 +115,9 @@ TEST(Save, ErrorTellsWhy) {
               "Error 010: Cannot write the autosave copy " + missing + "!\n" + normal.reason);
 
     // A disk that is full: every block goes to /dev/full, which refuses it.
+#if defined(_WIN32)
+    GTEST_SKIP() << "no /dev/full on Windows";
+#else
     const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
     if (full < 0) GTEST_SKIP() << "no /dev/full";
     const ChunkWriter toFullDisk = [&](std::FILE*, const std::uint8_t* p, std::size_t n) {
@@ -121,6 +127,54 @@ TEST(Save, ErrorTellsWhy) {
     ::close(full);
     EXPECT_EQ(r.reason, std::strerror(ENOSPC));
     EXPECT_EQ(r.error, "Error 010: Cannot write file!\n" + r.reason);
+#endif
+}
+
+// Saving onto an existing file replaces it (a plain rename onto a file fails on Windows), and
+// no temporary file stays beside it.
+TEST(Save, SecondSaveReplacesTheFirst) {
+    ScratchDir dir;
+    Document doc;
+    LoadOrDie(doc, fixtures::GeneratePcg());
+    const std::string path = dir.File("live.pcg");
+    for (const char* name : {"First", "Second"}) {
+        doc.SetSlotName(0, 0, name);
+        const SaveResult r = SaveDocument(doc, path, false);
+        ASSERT_TRUE(r.ok) << r.error;
+        Document again;
+        ASSERT_TRUE(again.LoadFile(path).ok);
+        EXPECT_EQ(again.GetSlotName(0, 0), name);
+        EXPECT_EQ(ReadAll(path), std::vector<std::uint8_t>(doc.Image().begin(), doc.Image().end()));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("")),
+                            std::filesystem::directory_iterator{}),
+              1);
+}
+
+// On Windows a file another program holds open without sharing its deletion cannot be
+// replaced: the save says why and leaves that file and nothing else.
+TEST(Save, FileHeldOpenElsewhereIsKept) {
+#if defined(_WIN32)
+    ScratchDir dir;
+    Document doc;
+    LoadOrDie(doc, fixtures::GeneratePcg());
+    const std::string path = dir.File("live.pcg");
+    std::ofstream(path) << "held";
+    std::FILE* held = _fsopen(path.c_str(), "rb", _SH_DENYNO);
+    ASSERT_NE(held, nullptr);
+    const SaveResult r = SaveDocument(doc, path, false);
+    std::fclose(held);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "Error 010: Cannot write file!\n" + r.reason);
+    EXPECT_FALSE(r.reason.empty());
+    const auto kept = ReadAll(path);
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "held");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("")),
+                            std::filesystem::directory_iterator{}),
+              1);
+#else
+    GTEST_SKIP() << "POSIX replaces a file that is open elsewhere";
+#endif
 }
 
 TEST(Save, AutosaveKeepsTheModifiedFlag) {
