@@ -9,6 +9,14 @@
 #include "document/AtomicFile.h"
 
 #if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
 #include <cstdio>
 #else
 #include <sys/stat.h>
@@ -89,6 +97,11 @@ std::string AsciiLower(std::string_view text) {
 }
 
 std::string ExtractNamePart(std::string_view path) {
+#if defined(_WIN32)
+    // A drive-relative name: "D:live.pcg".
+    if (path.size() >= 2 && path[1] == ':' && (IsUpper(path[0]) || IsLower(path[0])))
+        path.remove_prefix(2);
+#endif
     const auto cut = path.find_last_of("\\/");
     return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
 }
@@ -139,22 +152,54 @@ std::optional<FileStamp> FileStampOf(std::string_view path) {
         std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count()};
 }
 
-std::string EnvironmentValue(std::string_view name) {
+namespace {
+
+// "NAME=value" with the name matching ignoring ASCII case: the value, else nothing.
+[[nodiscard]] std::optional<std::string> EntryValue(std::string_view entry, std::string_view name) {
+    if (entry.size() <= name.size() || entry[name.size()] != '=') return std::nullopt;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (ToUpper(entry[i]) != ToUpper(name[i])) return std::nullopt;
+    return std::string(entry.substr(name.size() + 1));
+}
+
 #if defined(_WIN32)
-    char** env = _environ;
-#else
-    char** env = environ;
+// Unpaired surrogates become U+FFFD instead of failing.
+[[nodiscard]] std::string Utf8FromWide(std::wstring_view text) {
+    if (text.empty()) return {};
+    const int wide = static_cast<int>(text.size());
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, out.data(), n, nullptr, nullptr);
+    return out;
+}
 #endif
-    if (env == nullptr || name.empty()) return {};
-    for (char** entry = env; *entry != nullptr; ++entry) {
-        const std::string_view e(*entry);
-        if (e.size() <= name.size() || e[name.size()] != '=') continue;
-        bool same = true;
-        for (std::size_t i = 0; i < name.size() && same; ++i)
-            same = ToUpper(e[i]) == ToUpper(name[i]);
-        if (same) return std::string(e.substr(name.size() + 1));
+
+}  // namespace
+
+std::string EnvironmentValue(std::string_view name) {
+    if (name.empty()) return {};
+#if defined(_WIN32)
+    // The system's block in UTF-16: the narrow one is in the ANSI code page, which cannot hold
+    // every user name (C:\Users\<name>\AppData\Local\Temp) and is not the UTF-8 paths use.
+    wchar_t* block = GetEnvironmentStringsW();
+    if (block == nullptr) return {};
+    std::string value;
+    for (const wchar_t* entry = block; *entry != L'\0';) {
+        const std::wstring_view e(entry);
+        entry += e.size() + 1;
+        if (auto found = EntryValue(Utf8FromWide(e), name)) {
+            value = std::move(*found);
+            break;
+        }
     }
+    FreeEnvironmentStringsW(block);
+    return value;
+#else
+    if (environ == nullptr) return {};
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        if (auto found = EntryValue(*entry, name)) return *found;
     return {};
+#endif
 }
 
 std::string TempDirectory() {
@@ -187,7 +232,11 @@ std::string TempDirectory() {
 }
 
 std::string TempFilePath(std::string_view fileName) {
-    return PathToUtf8(Utf8Path(TempDirectory()) / Utf8Path(fileName));
+    // Joined as text: a path operator would make "c:" and a name the drive-relative "c:name".
+    std::string dir = TempDirectory();
+    if (dir.back() != '/' && dir.back() != static_cast<char>(fs::path::preferred_separator))
+        dir += static_cast<char>(fs::path::preferred_separator);
+    return dir + std::string(fileName);
 }
 
 std::optional<std::string> ForeignFileRefusal(std::string_view path) {

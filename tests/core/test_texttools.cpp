@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#if defined(_WIN32)
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "editing/TextTools.h"
 
@@ -47,6 +54,11 @@ TEST(TextTools, ShapingExamples) {
         {"name part", ExtractNamePart("C:\\Music\\live.pcg"), "live.pcg"},
         {"name part plain", ExtractNamePart("live.pcg"), "live.pcg"},
         {"name part slash", ExtractNamePart("/home/me/sets/live.pcg"), "live.pcg"},
+        {"name part share", ExtractNamePart("\\\\server\\sets\\live.pcg"), "live.pcg"},
+        {"name part mixed", ExtractNamePart("C:\\Music/sets\\live.pcg"), "live.pcg"},
+#if defined(_WIN32)
+        {"name part drive-relative", ExtractNamePart("D:live.pcg"), "live.pcg"},
+#endif
         {"upper ascii only", AsciiUpper("abc\xE4z"), "ABC\xE4Z"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
@@ -74,48 +86,85 @@ TEST(TextTools, Similarity) {
     EXPECT_FALSE(IsSimilarName("Pad", "Pads"));
 }
 
+// Sets (or with nothing removes) an environment variable. Windows gets it through the wide
+// environment, so a path with any letters arrives unchanged.
+void SetEnv(const char* name, const std::optional<fs::path>& value) {
+#if defined(_WIN32)
+    const std::wstring wide(name, name + std::strlen(name));
+    ASSERT_EQ(_wputenv_s(wide.c_str(), value ? value->c_str() : L""), 0);
+#else
+    if (value)
+        ::setenv(name, value->c_str(), 1);
+    else
+        ::unsetenv(name);
+#endif
+}
+
+std::optional<fs::path> GetEnv(const char* name) {
+#if defined(_WIN32)
+    const std::wstring wide(name, name + std::strlen(name));
+    const wchar_t* value = _wgetenv(wide.c_str());
+#else
+    const char* value = std::getenv(name);
+#endif
+    if (value == nullptr) return std::nullopt;
+    return fs::path(value);
+}
+
 class TempEnv : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("velmar-tt-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
-        for (const char* v : {"TEMP", "TMP"}) {
-            const char* old = std::getenv(v);
-            saved_.emplace_back(v, old ? std::optional<std::string>(old) : std::nullopt);
-        }
+        for (const char* v : {"TEMP", "TMP"}) saved_.emplace_back(v, GetEnv(v));
     }
     void TearDown() override {
-        for (const auto& [name, value] : saved_) {
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
-        }
+        for (const auto& [name, value] : saved_) SetEnv(name, value);
         fs::remove_all(dir_);
     }
     fs::path dir_;
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+    std::vector<std::pair<const char*, std::optional<fs::path>>> saved_;
 };
 
 TEST_F(TempEnv, TempDirectoryOrder) {
     const fs::path temp = dir_ / "t1";
     const fs::path tmp = dir_ / "t2" / "nested";
-    ::setenv("TEMP", temp.c_str(), 1);
-    ::setenv("TMP", tmp.c_str(), 1);
-    EXPECT_EQ(TempDirectory(), temp.string());
+    SetEnv("TEMP", temp);
+    SetEnv("TMP", tmp);
+    EXPECT_EQ(TempDirectory(), PathToUtf8(temp));
     EXPECT_TRUE(fs::is_directory(temp));  // created when missing
 
-    ::unsetenv("TEMP");
-    EXPECT_EQ(TempDirectory(), tmp.string());
+    SetEnv("TEMP", std::nullopt);
+    EXPECT_EQ(TempDirectory(), PathToUtf8(tmp));
     EXPECT_TRUE(fs::is_directory(tmp));
 
-    ::setenv("TEMP", (temp.string() + "/").c_str(), 1);
-    EXPECT_EQ(TempDirectory(), temp.string());  // no trailing separator
+    // No trailing separator, whichever the user wrote.
+    std::vector<std::string> separators{"/"};
+    if (fs::path::preferred_separator == '\\') separators.push_back("\\");
+    for (const std::string& separator : separators) {
+        SetEnv("TEMP", Utf8Path(PathToUtf8(temp) + separator));
+        EXPECT_EQ(TempDirectory(), PathToUtf8(temp)) << separator;
+    }
+    EXPECT_EQ(TempFilePath("velmar_slot.tmp"), PathToUtf8(temp / "velmar_slot.tmp"));
 
-    ::unsetenv("TEMP");
-    ::unsetenv("TMP");
-    EXPECT_TRUE(fs::is_directory(TempDirectory()));
+    SetEnv("TEMP", std::nullopt);
+    SetEnv("TMP", std::nullopt);
+    EXPECT_TRUE(fs::is_directory(Utf8Path(TempDirectory())));
     EXPECT_EQ(EnvironmentValue("temp"), "");
-    ::setenv("TEMP", "x", 1);
+    SetEnv("TEMP", fs::path("x"));
     EXPECT_EQ(EnvironmentValue("temp"), "x");  // names match ignoring case
+}
+
+// A user name with letters beyond ASCII puts them into TEMP (C:\Users\<name>\AppData\...): the
+// directory comes back as UTF-8, like every path, and holds the program's files.
+TEST_F(TempEnv, TempDirectoryWithLettersBeyondAscii) {
+    const fs::path temp = dir_ / Utf8Path("J\xC3\xBCrgen \xE2\x99\xAB");
+    SetEnv("TEMP", temp);
+    EXPECT_EQ(TempDirectory(), PathToUtf8(temp));
+    const std::string file = TempFilePath("velmar_slot.tmp");
+    ASSERT_FALSE(WriteBytesToFile({1, 2, 3}, file, 3));
+    EXPECT_EQ(fs::file_size(temp / "velmar_slot.tmp"), 3u);
+    EXPECT_EQ(FileSizeOf(file), 3);
 }
 
 TEST_F(TempEnv, BytesToAndFromFiles) {
@@ -134,6 +183,18 @@ TEST_F(TempEnv, BytesToAndFromFiles) {
     EXPECT_EQ(WriteBytesToFile(data, (dir_ / "no" / "such").string(), 1).value_or(""),
               "Cannot create file " + (dir_ / "no" / "such").string());
 
+    EXPECT_EQ(FileSizeOf((dir_ / "missing").string()), -1);
+    EXPECT_TRUE(DirExists(dir_.string()));
+    EXPECT_FALSE(DirExists(path));
+}
+
+TEST_F(TempEnv, LinksAndPipesAreNeverFollowed) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "no named pipes in the Windows file system, no links from MinGW";
+#else
+    std::vector<std::uint8_t> data{1, 2, 3, 4, 5};
+    std::vector<std::uint8_t> in(5, 9);
+
     // A link planted at the path is replaced, never followed.
     const fs::path victim = dir_ / "victim";
     std::ofstream(victim) << "keep";
@@ -149,10 +210,7 @@ TEST_F(TempEnv, BytesToAndFromFiles) {
     EXPECT_EQ(ReadBytesFromFile(in, pipe, 1).value_or(""), "Cannot open file " + pipe);
     EXPECT_EQ(WriteBytesToFile(data, pipe, 1).value_or(""), "Cannot create file " + pipe);
     EXPECT_TRUE(fs::is_fifo(pipe));
-
-    EXPECT_EQ(FileSizeOf((dir_ / "missing").string()), -1);
-    EXPECT_TRUE(DirExists(dir_.string()));
-    EXPECT_FALSE(DirExists(path));
+#endif
 }
 
 }  // namespace
