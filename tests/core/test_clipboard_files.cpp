@@ -1,5 +1,6 @@
 // The two clipboard files in the shared temporary directory: who may read them, who may replace
-// them, and what the set list view's Paste and Insert take from them.
+// them, and what the set list view's Paste and Insert take from them. Windows keeps each user's
+// temporary directory private and has no POSIX modes and owners: the tests of those are skipped.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -23,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#if !defined(_WIN32)
 constexpr uid_t kNobody = 65534;
 
 struct stat Lstat(const std::string& path) {
@@ -30,6 +32,7 @@ struct stat Lstat(const std::string& path) {
     EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
     return st;
 }
+#endif
 
 class ClipboardFilesTest : public TempDirTest {
   protected:
@@ -40,11 +43,13 @@ class ClipboardFilesTest : public TempDirTest {
         fixtures::PutListName(image, 0, "Gig");
         Load(doc_, image);
     }
+#if !defined(_WIN32)
     // Only root can hand a file to another user.
     [[nodiscard]] static bool CanGiveAway() { return ::geteuid() == 0; }
     static void GiveAway(const std::string& path) {
         ASSERT_EQ(::lchown(path.c_str(), kNobody, kNobody), 0);
     }
+#endif
     [[nodiscard]] std::vector<std::uint8_t> Image() const {
         return {doc_.Image().begin(), doc_.Image().end()};
     }
@@ -54,6 +59,9 @@ class ClipboardFilesTest : public TempDirTest {
 };
 
 TEST_F(ClipboardFilesTest, OnlyTheUserMayReadThem) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "no POSIX modes on Windows";
+#else
     const mode_t umask = ::umask(0);
     WriteFile(SlotClipboardPath(), {1, 2, 3});  // an older file, readable by all
     ASSERT_EQ(::chmod(SlotClipboardPath().c_str(), 0644), 0);
@@ -65,11 +73,15 @@ TEST_F(ClipboardFilesTest, OnlyTheUserMayReadThem) {
         EXPECT_TRUE(S_ISREG(st.st_mode)) << path;
         EXPECT_EQ(st.st_mode & 07777, 0600u) << path;
     }
+#endif
 }
 
 // A slot clipboard file of another user is neither read by Paste and Insert nor replaced by
 // Copy and Cut; every command says so and changes nothing.
 TEST_F(ClipboardFilesTest, SlotFileOfAnotherUserIsLeftAlone) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "no POSIX owners on Windows";
+#else
     if (!CanGiveAway()) GTEST_SKIP() << "only root can hand a file to another user";
     const std::vector<std::uint8_t> planted(544 * 2, 'x');
     WriteFile(SlotClipboardPath(), planted);
@@ -86,9 +98,13 @@ TEST_F(ClipboardFilesTest, SlotFileOfAnotherUserIsLeftAlone) {
     EXPECT_FALSE(doc_.FileModified());
     EXPECT_EQ(ReadFile(SlotClipboardPath()), planted);
     EXPECT_EQ(Lstat(SlotClipboardPath()).st_uid, kNobody);
+#endif
 }
 
 TEST_F(ClipboardFilesTest, ListFileOfAnotherUserIsLeftAlone) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "no POSIX owners on Windows";
+#else
     if (!CanGiveAway()) GTEST_SKIP() << "only root can hand a file to another user";
     ASSERT_TRUE(CopyList(doc_, state_, {0, 0, Lists({0})}).error.empty());
     const std::vector<std::uint8_t> planted = ReadFile(ListClipboardPath());
@@ -105,10 +121,14 @@ TEST_F(ClipboardFilesTest, ListFileOfAnotherUserIsLeftAlone) {
     EXPECT_EQ(Image(), before);
     EXPECT_FALSE(doc_.FileModified());
     EXPECT_EQ(ReadFile(ListClipboardPath()), planted);
+#endif
 }
 
 // A link of the user's own that names another user's file is not followed into it.
 TEST_F(ClipboardFilesTest, LinkToAFileOfAnotherUserIsNotRead) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "no POSIX owners on Windows";
+#else
     if (!CanGiveAway()) GTEST_SKIP() << "only root can hand a file to another user";
     const std::string foreign = (Dir() / "theirs.tmp").string();
     WriteFile(foreign, std::vector<std::uint8_t>(544, 'x'));
@@ -119,6 +139,7 @@ TEST_F(ClipboardFilesTest, LinkToAFileOfAnotherUserIsNotRead) {
               "The file " + SlotClipboardPath() +
                   " belongs to another user: it is neither read nor replaced!");
     EXPECT_EQ(buffer, std::vector<std::uint8_t>(544, 0));
+#endif
 }
 
 // A second running copy of the program has copied or cut nothing yet: the newer clipboard file

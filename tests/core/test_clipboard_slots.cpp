@@ -402,6 +402,9 @@ TEST_F(SlotClipboardTest, CutKeepsTheSlotsWhenTheFileCannotBeWritten) {
 }
 
 TEST_F(SlotClipboardTest, PlantedLinkIsReplacedNotFollowed) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "MinGW's std::filesystem makes no links";
+#else
     LoadNamed();
     const std::string victim = (Dir() / "victim.txt").string();
     WriteFile(victim, {'k', 'e', 'e', 'p'});
@@ -410,6 +413,7 @@ TEST_F(SlotClipboardTest, PlantedLinkIsReplacedNotFollowed) {
     EXPECT_FALSE(std::filesystem::is_symlink(SlotClipboardPath()));
     EXPECT_EQ(ReadFile(SlotClipboardPath()).size(), 544u);
     EXPECT_EQ(ReadFile(victim), (std::vector<std::uint8_t>{'k', 'e', 'e', 'p'}));
+#endif
 }
 
 TEST_F(SlotClipboardTest, WithoutDirectoryOnlyTheRecordsChange) {

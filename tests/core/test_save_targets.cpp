@@ -1,4 +1,6 @@
-// What a save may replace: real files, named pipes, devices, links and modes.
+// What a save may replace: real files, named pipes, devices, links and modes. Windows has no
+// named pipes or POSIX owners in its file system, and MinGW's std::filesystem makes no links:
+// those tests are skipped there.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -30,7 +32,11 @@ std::string ReadText(const std::string& path) {
 
 struct stat Lstat(const std::string& path) {
     struct stat st {};
+#if defined(_WIN32)
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;  // nothing there is a link
+#else
     EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+#endif
     return st;
 }
 
@@ -44,45 +50,24 @@ class SaveTarget : public ::testing::Test {
         EXPECT_EQ(::chmod(path.c_str(), mode), 0);
         return path;
     }
-    [[nodiscard]] bool WritesWithoutWriteBit() const { return ::geteuid() == 0; }
+    // Root writes without a write bit, so the save's own check refuses the file, as it does
+    // for the read-only attribute on Windows; anyone else gets the system's refusal.
+    [[nodiscard]] static std::string ReadOnlyReason() {
+#if defined(_WIN32)
+        return "read-only file";
+#else
+        return ::geteuid() == 0 ? "read-only file" : std::strerror(EACCES);
+#endif
+    }
 
-    ScratchDir dir_;
-    Document doc_;
-};
-
-// Each target is refused with Error 010 and the reason, stays what it was, and leaves nothing
-// beside it. A named pipe would block the save if the check opened it.
-TEST_F(SaveTarget, RefusesWhatItMustNotReplace) {
-    const std::string readOnlyReason =
-        WritesWithoutWriteBit() ? "read-only file" : std::strerror(EACCES);
     struct Case {
         const char* what;
         std::function<std::string()> make;  // the path to save to
         std::string reason;
-    } cases[] = {
-        {"read-only file", [&] { return OldFile("ro.pcg", 0444); }, readOnlyReason},
-        {"named pipe",
-         [&] {
-             const std::string path = dir_.File("pipe.pcg");
-             EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
-             return path;
-         },
-         "not a regular file"},
-        {"directory",
-         [&] {
-             fs::create_directory(dir_.File("folder.pcg"));
-             return dir_.File("folder.pcg");
-         },
-         "not a regular file"},
-        {"link to a read-only file",
-         [&] {
-             const std::string link = dir_.File("link.pcg");
-             fs::create_symlink(OldFile("ro-target.pcg", 0444), link);
-             return link;
-         },
-         readOnlyReason},
     };
-    for (const Case& c : cases) {
+    // Each target is refused with Error 010 and the reason, stays what it was, and leaves
+    // nothing beside it.
+    void ExpectRefused(const Case& c) {
         const std::string path = c.make();
         const struct stat before = Lstat(path);
         const auto entries = std::distance(fs::directory_iterator(dir_.File("")), {});
@@ -97,8 +82,49 @@ TEST_F(SaveTarget, RefusesWhatItMustNotReplace) {
         EXPECT_EQ(after.st_mode, before.st_mode) << c.what;
         EXPECT_EQ(std::distance(fs::directory_iterator(dir_.File("")), {}), entries) << c.what;
     }
+
+    ScratchDir dir_;
+    Document doc_;
+};
+
+TEST_F(SaveTarget, RefusesWhatItMustNotReplace) {
+    const Case cases[] = {
+        {"read-only file", [&] { return OldFile("ro.pcg", 0444); }, ReadOnlyReason()},
+        {"directory",
+         [&] {
+             fs::create_directory(dir_.File("folder.pcg"));
+             return dir_.File("folder.pcg");
+         },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) ExpectRefused(c);
     EXPECT_EQ(ReadText(dir_.File("ro.pcg")), "old");
+}
+
+// A named pipe would block the save if the check opened it.
+TEST_F(SaveTarget, RefusesPipesAndLinksToWhatItMustNotReplace) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "no named pipes in the Windows file system, no links from MinGW";
+#else
+    const Case cases[] = {
+        {"named pipe",
+         [&] {
+             const std::string path = dir_.File("pipe.pcg");
+             EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
+             return path;
+         },
+         "not a regular file"},
+        {"link to a read-only file",
+         [&] {
+             const std::string link = dir_.File("link.pcg");
+             fs::create_symlink(OldFile("ro-target.pcg", 0444), link);
+             return link;
+         },
+         ReadOnlyReason()},
+    };
+    for (const Case& c : cases) ExpectRefused(c);
     EXPECT_EQ(ReadText(dir_.File("ro-target.pcg")), "old");
+#endif
 }
 
 TEST_F(SaveTarget, DeviceIsNeverReplaced) {
@@ -109,6 +135,9 @@ TEST_F(SaveTarget, DeviceIsNeverReplaced) {
 }
 
 TEST_F(SaveTarget, ReplacedFileKeepsModeAndOwner) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "no POSIX modes and owners on Windows";
+#else
     const std::string path = OldFile("live.pcg", 0640);
     const bool root = ::geteuid() == 0;
     // Only root can give a file away; then the save must give the new file back.
@@ -125,9 +154,13 @@ TEST_F(SaveTarget, ReplacedFileKeepsModeAndOwner) {
     EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(after.st_gid, before.st_gid);
     EXPECT_EQ(fs::file_size(path), doc_.Image().size());
+#endif
 }
 
 TEST_F(SaveTarget, SaveThroughALinkWritesTheFileItNames) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "MinGW's std::filesystem makes no links";
+#else
     const std::string target = OldFile("real.pcg", 0600);
     const std::string link = dir_.File("link.pcg");
     fs::create_symlink(target, link);
@@ -135,11 +168,15 @@ TEST_F(SaveTarget, SaveThroughALinkWritesTheFileItNames) {
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::file_size(target), doc_.Image().size());
     EXPECT_EQ(Lstat(target).st_mode & 07777, 0600u);
+#endif
 }
 
 // The autosave copy lies in a shared temporary directory: a link planted at its name is
 // replaced by a copy only its user may read, and the file the link named stays as it was.
 TEST_F(SaveTarget, AutosaveReplacesAPlantedLink) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "MinGW's std::filesystem makes no links, and Windows has no POSIX modes";
+#else
     const std::string victim = OldFile("victim.txt", 0644);
     const std::string copy = dir_.File("Velmar_Autosave_live.pcg");
     fs::create_symlink(victim, copy);
@@ -154,6 +191,7 @@ TEST_F(SaveTarget, AutosaveReplacesAPlantedLink) {
     ASSERT_EQ(::chmod(copy.c_str(), 0644), 0);
     ASSERT_TRUE(SaveDocument(doc_, copy, true).ok);
     EXPECT_EQ(Lstat(copy).st_mode & 07777, 0600u);
+#endif
 }
 
 }  // namespace
