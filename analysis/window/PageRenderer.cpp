@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/PrintPlan.h"
 
@@ -52,26 +53,67 @@ void PageRenderer::SetFontName(const QString& face) {
     face_ = face;
 }
 
-void PageRenderer::PrintHeading(const QString& name) {
-    heading_ = name;
-    points_ = kHeadingPoints;
-    const QFont font = PrintFont(points_);
+double PageRenderer::PrintableWidth() const {
+    return static_cast<double>(page_.width() - kPageLeft);
+}
+
+double PageRenderer::TextWidth(const QString& text, double points) const {
+    const QFontMetricsF metrics(PrintFont(points), painter_.device());
+    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right());
+}
+
+QStringList PageRenderer::HeadingLines(const QString& name, double& points, double smallest) const {
+    const double width = PrintableWidth();
+    const double full = TextWidth(name, points);
+    if (full <= width) return {name};
+    // Widths grow with the size almost in proportion: start half a point below the size that
+    // the proportion gives, then go down until the name really fits.
+    points = std::max(smallest, std::floor(points * width / full * 2) / 2);
+    while (points > smallest && TextWidth(name, points) > width)
+        points = std::max(smallest, points - 0.5);
+    if (TextWidth(name, points) <= width) return {name};
+    QList<double> widths(name.size(), 0.0);
+    QList<bool> blanks(name.size(), false);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        blanks[i] = name.at(i) == QLatin1Char(' ');
+        widths[i] = TextWidth(QString(name.at(i)), points);
+    }
+    QStringList lines;
+    for (const LinePiece& piece : BreakPrintedLine(widths, blanks, width))
+        lines << name.mid(static_cast<qsizetype>(piece.start),
+                          static_cast<qsizetype>(piece.length));
+    return lines;
+}
+
+PageRenderer::DrawnHeading PageRenderer::DrawHeading(const QString& name, double points,
+                                                     double smallest) {
+    QString text = name;
+    while (text.endsWith(QLatin1Char(' '))) text.chop(1);  // trailing blanks leave no mark
+    const QStringList lines = HeadingLines(text, points, smallest);
+    const QFont font = PrintFont(points);
     painter_.setFont(font);
     painter_.setPen(Qt::black);
-    const QFontMetricsF metrics(font, painter_.device());
-    painter_.drawText(QPointF(kPageLeft, kHeadingTop + metrics.ascent()), name);
-    y_ = kFirstLineTop;
+    const double ascent = QFontMetricsF(font, painter_.device()).ascent();
+    const int advance = LineAdvance(points, DotsPerInch());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        painter_.drawText(QPointF(kPageLeft, kHeadingTop + i * advance + ascent), lines.at(i));
+    return {points, static_cast<int>(lines.size())};
+}
+
+void PageRenderer::PrintHeading(const QString& name) {
+    heading_ = name;
+    const DrawnHeading drawn = DrawHeading(name, kHeadingPoints, kSmallestHeadingPoints);
+    // The comment's first line follows the heading's last line as it follows a single one.
+    points_ = drawn.points;
+    y_ = kFirstLineTop + (std::max(drawn.lines, 1) - 1) * LineAdvance(points_, DotsPerInch());
 }
 
 void PageRenderer::DrawContinuedHeading() {
     y_ = kHeadingTop;
     if (heading_.isEmpty()) return;
-    const QFont font = PrintFont(kContinuedHeadingPoints);
-    painter_.setFont(font);
-    painter_.setPen(Qt::black);
-    const QFontMetricsF metrics(font, painter_.device());
-    painter_.drawText(QPointF(kPageLeft, kHeadingTop + metrics.ascent()), heading_);
-    y_ = kHeadingTop + LineAdvance(kContinuedHeadingPoints, DotsPerInch());
+    const DrawnHeading drawn =
+        DrawHeading(heading_, kContinuedHeadingPoints, kSmallestContinuedHeadingPoints);
+    y_ = kHeadingTop + drawn.lines * LineAdvance(drawn.points, DotsPerInch());
 }
 
 void PageRenderer::AdvanceLine() {
@@ -88,8 +130,7 @@ void PageRenderer::PrintLine(const QString& characters, const QList<double>& poi
             widths[i] = QFontMetricsF(PrintFont(points.at(i)), painter_.device())
                             .horizontalAdvance(QString(c));
     }
-    const std::vector<LinePiece> pieces =
-        BreakPrintedLine(widths, blanks, static_cast<double>(page_.width() - kPageLeft));
+    const std::vector<LinePiece> pieces = BreakPrintedLine(widths, blanks, PrintableWidth());
     if (pieces.empty()) AdvanceLine();  // an empty line still takes its height
     for (const LinePiece& piece : pieces) {
         const auto start = static_cast<qsizetype>(piece.start);

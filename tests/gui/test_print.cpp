@@ -1,6 +1,6 @@
 // "Print Selected" into PDF files, read back with pdfinfo and pdftotext: the two questions and
 // their Cancel, the page set-up, one job for all or a job per page group, merged variants,
-// skipped repeats, slot 127 and blank names.
+// skipped repeats, slot 127 and blank names, long comments and names too wide for the page.
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +16,9 @@ using namespace velmar;
 using namespace velmar::testing;
 
 namespace {
+
+const QString kWideName(24, QLatin1Char('W'));
+const char* const kWideWords = "WWWWWWW WWWWWWW WWWWWWWW";
 
 const char* const kLongComment =
     "Intro: pads only, cue and wait for the drummer, then eight bars of piano alone before "
@@ -44,6 +47,12 @@ fixtures::PcgImage PrintFixture() {
         fixtures::PutSlotName(image, 0, 20 + code, "Long Song");
         fixtures::PutSlotComment(image, 0, 20 + code, kLongComment);
         fixtures::PutFontSize(image, 0, 20 + code, code);
+    }
+    // Names wider than the page at the heading's size, with the long comment in XL.
+    for (const auto& [slot, name] : {std::pair{25, kWideName.toStdString()}, {26, kWideWords}}) {
+        fixtures::PutSlotName(image, 0, slot, name);
+        fixtures::PutSlotComment(image, 0, slot, kLongComment);
+        fixtures::PutFontSize(image, 0, slot, 4);
     }
     for (const auto& s : kSlots) {
         fixtures::PutSlotName(image, 0, s.slot, s.name);
@@ -242,31 +251,44 @@ void TestPrint::blankNamesOnlyPrintNothing() {
 }
 
 void TestPrint::longCommentKeepsEveryWord_data() {
-    QTest::addColumn<int>("code");
-    for (int code = 0; code <= 4; ++code) QTest::addRow("size code %d", code) << code;
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<std::optional<QPageSize>>("paper");  // none: the page set-up as offered
+    QTest::addColumn<bool>("morePages");
+    for (int code = 0; code <= 4; ++code)
+        QTest::addRow("size code %d", code)
+            << 20 + code << "Long Song" << std::optional<QPageSize>() << (code == 4);
+    // Made smaller to fit; on narrow paper even the smallest size breaks at the blanks.
+    QTest::newRow("wide name") << 25 << kWideName << std::optional<QPageSize>() << true;
+    QTest::newRow("wide name, narrow paper")
+        << 26 << QString(kWideWords) << std::optional(QPageSize(QPageSize::A6)) << true;
 }
 
 void TestPrint::longCommentKeepsEveryWord() {
     // Lines as wide as the editor's do not fit the sheet; at XL the comment needs more pages.
-    QFETCH(int, code);
+    QFETCH(int, slot);
+    QFETCH(QString, name);
+    QFETCH(std::optional<QPageSize>, paper);
+    QFETCH(bool, morePages);
     MemorySettings settings;
     ScriptedMessages boxes;
     ScriptedPrintSetup setup;
+    setup.paper = paper;
     boxes.AnswerYesNoCancel(kAnswerNo).AnswerYesNoCancel(kAnswerNo);
     const QString pdf = out_ + "/long.pdf";
     setup.Answer(PrintDestination{PrintDestination::Kind::PdfFile, pdf});
-    auto form = WindowWithSelection({20 + code});
+    auto form = WindowWithSelection({slot});
     form->PrintClick();
 
     const int pages = PdfInfo(pdf, "Pages").toInt();
-    QCOMPARE(pages > 1, code == 4);
+    QCOMPARE(pages > 1, morePages);
     QStringList words;
     for (int p = 1; p <= pages; ++p) {
-        // Every page starts with the slot's name: the heading, and again on each page that
-        // continues the comment.
+        // Every page starts with the whole name (a character off the page would be missing):
+        // the heading, and again on each page that continues the comment.
         const QString text = PageText(pdf, p);
-        QVERIFY2(text.startsWith("Long Song "), qPrintable(text));
-        words << text.mid(10).split(' ', Qt::SkipEmptyParts);
+        QVERIFY2(text.startsWith(name + ' '), qPrintable(text));
+        words << text.mid(name.size() + 1).split(' ', Qt::SkipEmptyParts);
     }
     QCOMPARE(words, QString(kLongComment).simplified().split(' '));
 }

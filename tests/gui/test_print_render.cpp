@@ -1,5 +1,6 @@
 // The slot page itself: heading, the comment editor's display lines, every character in its
-// editor size, the line advance of the current font, and a picture of a page to look at.
+// editor size, the line advance of the current font, headings made to fit the page, and a
+// picture of a page to look at.
 
 #include <QFile>
 #include <QImage>
@@ -114,6 +115,15 @@ const char* const kLongComment =
     "in at bar 9, keep the volume pedal half way down until the bridge, watch the singer for "
     "the break.\r\nChorus: Am F C G  (twice)\r\n\r\nEnd on the fermata, cue the drums.";
 
+// The printable area of the sheet as the printer gives it for PDF files.
+QSize PdfPrintableArea(const QString& file) {
+    ScriptedPrintSetup setup;
+    setup.Answer(PrintDestination{PrintDestination::Kind::PdfFile, file});
+    TPrinter printer;
+    if (!printer.Setup({}, nullptr)) return {};
+    return printer.PageSize();
+}
+
 }  // namespace
 
 class TestPrintRender : public QObject {
@@ -125,6 +135,8 @@ class TestPrintRender : public QObject {
     void pageFollowsTheEditor();
     void linesStayOnThePage_data();
     void linesStayOnThePage();
+    void headingFitsThePage_data();
+    void headingFitsThePage();
     void pictureOfAPage();
 
   private:
@@ -243,12 +255,7 @@ void TestPrintRender::linesStayOnThePage() {
     const QTextDocument& editor = *form->MemoComment()->document();
     const QString face = form->CommentFontName();
 
-    // The printable area of the sheet as the printer gives it for PDF files.
-    ScriptedPrintSetup setup;
-    setup.Answer(PrintDestination{PrintDestination::Kind::PdfFile, dir_.filePath("x.pdf")});
-    TPrinter printer;
-    QVERIFY(printer.Setup({}, nullptr));
-    const QSize area = printer.PageSize();
+    const QSize area = PdfPrintableArea(dir_.filePath("x.pdf"));
     QVERIFY(area.width() < 2362 && area.height() < 1748);
 
     RecordingPage page;
@@ -286,6 +293,68 @@ void TestPrintRender::linesStayOnThePage() {
     const QRegularExpression space(QStringLiteral("\\s+"));
     QCOMPARE(printed.split(space, Qt::SkipEmptyParts),
              editor.toPlainText().split(space, Qt::SkipEmptyParts));
+}
+
+void TestPrintRender::headingFitsThePage_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("widthShare");  // percent of the sheet's printable width
+    const QString wide(24, QLatin1Char('W'));
+    QTest::newRow("24 wide letters") << wide << 100;
+    // Too wide even at the smallest size: broken inside the word, or at its blanks.
+    QTest::newRow("24 wide letters, narrow paper") << wide << 40;
+    QTest::newRow("wide words, narrow paper") << "WWWWWWW WWWWWWW WWWWWWWW" << 40;
+}
+
+void TestPrintRender::headingFitsThePage() {
+    // The heading and the name repeated on the pages a long comment continues onto: no ink
+    // beyond the printable area on any page, and every page begins with the name's ink.
+    QFETCH(QString, name);
+    QFETCH(int, widthShare);
+    QSize area = PdfPrintableArea(dir_.filePath("heading.pdf"));
+    QVERIFY(!area.isEmpty());
+    area.setWidth(area.width() * widthShare / 100);
+
+    // Room around the area, so that what would be cut off shows.
+    QImage image(area.width() * 2, area.height() * 3 / 2, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(kDpi / 0.0254));
+    image.setDotsPerMeterY(qRound(kDpi / 0.0254));
+    image.fill(Qt::white);
+    auto inkIn = [&](const QRect& r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 200) return true;
+        return false;
+    };
+    QStringList faults;  // per page
+    int pages = 0;
+    const int headingBand = LineAdvance(PageRenderer::kSmallestContinuedHeadingPoints, kDpi);
+    auto checkPage = [&] {
+        ++pages;
+        const QRect outside(area.width(), 0, image.width() - area.width(), image.height());
+        if (inkIn(outside)) faults << QStringLiteral("page %1: ink right of the area").arg(pages);
+        if (inkIn({0, area.height(), image.width(), image.height() - area.height()}))
+            faults << QStringLiteral("page %1: ink below the area").arg(pages);
+        if (!inkIn({0, 0, area.width(), headingBand}))
+            faults << QStringLiteral("page %1: no heading").arg(pages);
+        image.fill(Qt::white);
+    };
+
+    // A comment of many short lines in a large size, running onto further pages.
+    QTextDocument comment;
+    QFont font = QApplication::font();
+    font.setPointSize(40);
+    comment.setDefaultFont(font);
+    comment.setPlainText(QStringList(12, QStringLiteral("Verse")).join(QLatin1Char('\n')));
+
+    QPainter painter(&image);
+    PageRenderer renderer(painter, area, checkPage);
+    renderer.SetFontName(QApplication::font().family());
+    renderer.PrintHeading(name);
+    renderer.PrintComment(comment);
+    painter.end();
+    checkPage();
+    QVERIFY2(pages > 1, "the comment continues onto a further page");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 
 void TestPrintRender::pictureOfAPage() {

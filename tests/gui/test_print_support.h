@@ -31,6 +31,10 @@ class ScriptedPrintSetup final : public PrintSetupDialog {
         requests.push_back(request);
         sheet = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
         pageId = printer.pageLayout().pageSize().id();
+        if (paper) {
+            printer.setPageSize(*paper);
+            printer.setPageOrientation(QPageLayout::Portrait);
+        }
         if (answers_.empty()) {
             QTest::qFail("unexpected printer set-up dialog", __FILE__, __LINE__);
             return std::nullopt;
@@ -40,6 +44,8 @@ class ScriptedPrintSetup final : public PrintSetupDialog {
         return answer;
     }
 
+    // The paper the user picks in the dialog, upright; none: the page set-up as offered.
+    std::optional<QPageSize> paper;
     QList<PrintSetupRequest> requests;
     QSizeF sheet;
     QPageSize::PageSizeId pageId = QPageSize::Custom;
