@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "document/AtomicFile.h"
@@ -113,6 +114,16 @@ fs::path Utf8Path(std::string_view path) {
 std::string PathToUtf8(const fs::path& path) {
     const std::u8string s = path.u8string();
     return std::string(s.begin(), s.end());
+}
+
+std::FILE* OpenFileUtf8(std::string_view path, const char* mode) {
+#if defined(_WIN32)
+    // fopen takes the ANSI code page on Windows; the wide call takes every name.
+    const std::wstring wideMode(mode, mode + std::strlen(mode));
+    return _wfopen(Utf8Path(path).c_str(), wideMode.c_str());
+#else
+    return std::fopen(Utf8Path(path).c_str(), mode);
+#endif
 }
 
 bool SamePath(std::string_view a, std::string_view b) {
@@ -275,11 +286,7 @@ std::optional<std::string> ReadBytesFromFile(std::vector<std::uint8_t>& buffer,
     // Opening a named pipe or a device could block or never end.
     std::error_code ec;
     if (!fs::is_regular_file(Utf8Path(path), ec)) return "Cannot open file " + std::string(path);
-#if defined(_WIN32)
-    std::FILE* f = _wfopen(Utf8Path(path).c_str(), L"rb");
-#else
-    std::FILE* f = std::fopen(Utf8Path(path).c_str(), "rb");
-#endif
+    std::FILE* f = OpenFileUtf8(path, "rb");
     if (f == nullptr) return "Cannot open file " + std::string(path);
     const std::size_t want = std::min(count, buffer.size());
     const std::size_t got = std::fread(buffer.data(), 1, want, f);

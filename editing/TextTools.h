@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ namespace velmar {
 // Paths arrive as UTF-8 strings from the command line and the windows.
 [[nodiscard]] std::filesystem::path Utf8Path(std::string_view path);
 [[nodiscard]] std::string PathToUtf8(const std::filesystem::path& path);
+// std::fopen for a UTF-8 path, on Windows too (where fopen takes the ANSI code page).
+[[nodiscard]] std::FILE* OpenFileUtf8(std::string_view path, const char* mode);
 // The same file by name: both paths made absolute and normalised, then compared.
 [[nodiscard]] bool SamePath(std::string_view a, std::string_view b);
 

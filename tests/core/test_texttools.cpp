@@ -165,6 +165,9 @@ TEST_F(TempEnv, TempDirectoryWithLettersBeyondAscii) {
     ASSERT_FALSE(WriteBytesToFile({1, 2, 3}, file, 3));
     EXPECT_EQ(fs::file_size(temp / "velmar_slot.tmp"), 3u);
     EXPECT_EQ(FileSizeOf(file), 3);
+    std::vector<std::uint8_t> in(3);
+    ASSERT_FALSE(ReadBytesFromFile(in, file, 3));
+    EXPECT_EQ(in, (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
 TEST_F(TempEnv, BytesToAndFromFiles) {
