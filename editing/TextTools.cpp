@@ -153,6 +153,25 @@ bool DirExists(std::string_view path) {
 
 std::optional<FileStamp> FileStampOf(std::string_view path) {
     const fs::path p = Utf8Path(path);
+#if defined(_WIN32)
+    // MinGW's std::filesystem keeps whole seconds; the system keeps steps of 100 ns.
+    const HANDLE h = CreateFileW(p.c_str(), FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool read = GetFileInformationByHandle(h, &info) != 0;
+    CloseHandle(h);
+    if (!read || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::nullopt;
+    const auto join = [](DWORD high, DWORD low) {
+        return static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | low);
+    };
+    // Steps of 100 ns since 1601, counted from 1970 so that nanoseconds fit.
+    constexpr std::int64_t kTicksBefore1970 = 116444736000000000;
+    const std::int64_t ticks =
+        join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime);
+    return FileStamp{join(info.nFileSizeHigh, info.nFileSizeLow), (ticks - kTicksBefore1970) * 100};
+#else
     std::error_code ec;
     const auto size = fs::file_size(p, ec);
     if (ec) return std::nullopt;
@@ -161,6 +180,7 @@ std::optional<FileStamp> FileStampOf(std::string_view path) {
     return FileStamp{
         static_cast<std::int64_t>(size),
         std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count()};
+#endif
 }
 
 namespace {

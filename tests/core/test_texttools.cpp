@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <process.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -168,6 +173,43 @@ TEST_F(TempEnv, TempDirectoryWithLettersBeyondAscii) {
     std::vector<std::uint8_t> in(3);
     ASSERT_FALSE(ReadBytesFromFile(in, file, 3));
     EXPECT_EQ(in, (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+// Moves the file's write time on by 1 ms. MinGW's std::filesystem sets whole seconds only.
+void TouchByOneMillisecond(const fs::path& file) {
+#if defined(_WIN32)
+    const HANDLE h = CreateFileW(file.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    FILETIME written{};
+    ASSERT_TRUE(GetFileTime(h, nullptr, nullptr, &written));
+    ULARGE_INTEGER ticks{};
+    ticks.LowPart = written.dwLowDateTime;
+    ticks.HighPart = written.dwHighDateTime;
+    ticks.QuadPart += 10000;
+    written.dwLowDateTime = ticks.LowPart;
+    written.dwHighDateTime = ticks.HighPart;
+    EXPECT_TRUE(SetFileTime(h, nullptr, nullptr, &written));
+    CloseHandle(h);
+#else
+    fs::last_write_time(file, fs::last_write_time(file) + std::chrono::milliseconds(1));
+#endif
+}
+
+// Another program's write within the same second is noticed: the stamp is as fine as the file
+// system keeps the time.
+TEST_F(TempEnv, FileStampSeesAChangeWithinTheSecond) {
+    const fs::path file = dir_ / Utf8Path("live \xC3\xA4.pcg");
+    std::ofstream(file) << "pcg";
+    const std::optional<FileStamp> before = FileStampOf(PathToUtf8(file));
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->size, 3);
+    TouchByOneMillisecond(file);
+    const std::optional<FileStamp> after = FileStampOf(PathToUtf8(file));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->modifiedNs - before->modifiedNs, 1000000);
+    EXPECT_FALSE(FileStampOf(PathToUtf8(dir_)));  // a directory has none
+    EXPECT_FALSE(FileStampOf(PathToUtf8(dir_ / "missing")));
 }
 
 TEST_F(TempEnv, BytesToAndFromFiles) {
