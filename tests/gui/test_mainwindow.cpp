@@ -371,7 +371,6 @@ void TestMainWindow::columnRules() {
     auto form = StartWindow({file_});
     form->ShowSetList(0, true, true);
     TListView* view = form->ComboSlotNr();
-    const int rows = view->height() / 13;
     form->EditNumCols()->setValue(3);
     QCOMPARE(view->gridSize().width(), view->width() / 3 - 4);
     QCOMPARE(view->horizontalScrollBarPolicy(), 3 < 127.0 / (view->viewport()->height() / 13.0)
@@ -380,8 +379,15 @@ void TestMainWindow::columnRules() {
     form->EditNumCols()->setValue(0);
     const int columns = (127 + rows - 1) / rows;
     QCOMPARE(view->gridSize().width(), view->width() / columns - 4);
+    // As many columns as 127 slots need at the rows the view really shows, the last slot in it.
+    const auto left = [view](int row) {
+        return view->visualRect(view->model()->index(row, 0)).x();
+    };
+    int rows = 1;
+    while (left(rows) == left(0)) ++rows;
     QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(view->viewport()->height() >= 16 * 13);
+    QVERIFY(view->viewport()->rect().contains(view->visualRect(view->model()->index(127, 0))));
     QVERIFY(form->close());
     QCOMPARE(settings.Stored("Columns"), QString("0"));
 }
