@@ -23,6 +23,7 @@
 #include "mainwindow/MainWidgets.h"
 #include "mainwindow/MainWindowStyle.h"
 #include "mainwindow/ValueFields.h"
+#include "mainwindow/WindowFit.h"
 
 namespace velmar {
 
@@ -33,7 +34,6 @@ constexpr int kButtonHeight = 34;
 constexpr int kButtonTop = 5;
 constexpr int kGap = 5;
 constexpr int kFieldHeight = 34;
-constexpr int kDetailsHeight = 410;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         const QString& hint, int width, int height = kButtonHeight) {
@@ -142,13 +142,15 @@ QWidget* BuildTopBar(QWidget* window, MainWidgets& w) {
                                "Move selected Slots down", 40));
     w.panelTool->setFixedSize(w.panelTool->sizeHint().width(), kButtonHeight);
     w.panelTool->move(TFormMain::kWidth - w.panelTool->width() - kGap, kButtonTop);
+    // This is the design layout; narrower windows wrap it into rows (FormResize).
+    window_fit::FlowTopBar(*w.panelMenu, TFormMain::kWidth);
     return w.panelMenu;
 }
 
 QWidget* BuildDetailsPanel(QWidget* window, MainWidgets& w) {
     w.dockComment = new QWidget(window);
     w.dockComment->setObjectName(QStringLiteral("DockComment"));
-    w.dockComment->setFixedHeight(kDetailsHeight);
+    w.dockComment->setFixedHeight(window_fit::kDetailsHeight);
     w.dockComment->setAttribute(Qt::WA_StyledBackground);
     w.dockComment->setStyleSheet(QStringLiteral("QWidget#DockComment { background: black; }") +
                                  QString::fromLatin1(style::kDetailsStyle));
@@ -162,6 +164,7 @@ QWidget* BuildDetailsPanel(QWidget* window, MainWidgets& w) {
     w.editSlotName =
         MakeField(w.dockComment, "EditSlotName", 0, QStringLiteral("Slot Name"), false);
     w.editSlotName->setMaxLength(24);
+    w.editSlotName->setMinimumWidth(window_fit::kNameMinimumWidth);
     w.editSound = new TSoundField(w.dockComment);
     w.editSound->setObjectName(QStringLiteral("EditSound"));
     w.editSound->setFixedSize(205, kFieldHeight);
@@ -182,7 +185,7 @@ QWidget* BuildDetailsPanel(QWidget* window, MainWidgets& w) {
     commentRow->setSpacing(0);
     w.panelCommentBorder = new QFrame(w.dockComment);
     w.panelCommentBorder->setObjectName(QStringLiteral("PanelCommentBorder"));
-    w.panelCommentBorder->setFixedWidth(772);
+    window_fit::SetCommentPanelWidth(*w.panelCommentBorder, 772);
     auto* border = new QVBoxLayout(w.panelCommentBorder);
     border->setContentsMargins(2, 2, 2, 2);
     w.memoComment = new TCommentEdit(w.panelCommentBorder);
@@ -193,8 +196,9 @@ QWidget* BuildDetailsPanel(QWidget* window, MainWidgets& w) {
     pal.setColor(QPalette::Text, kCommentText);
     w.memoComment->setPalette(pal);
     border->addWidget(w.memoComment);
-    commentRow->addWidget(w.panelCommentBorder);
-    commentRow->addStretch(1);
+    // The panel takes its width where there is room; the rest of the row stays empty.
+    commentRow->addWidget(w.panelCommentBorder, 1);
+    commentRow->addStretch(0);
     layout->addLayout(commentRow, 1);
 
     // The pictures of the similar-slot grid's marks live with the details panel, hidden.
@@ -259,6 +263,7 @@ MainWidgets BuildMainWidgets(QMainWindow& window) {
     MainWidgets w;
     window.resize(TFormMain::kWidth, TFormMain::kHeight);
     window.move(0, 0);
+    window.setMinimumSize(window_fit::kMinimumWidth, window_fit::kMinimumHeight);
     QPalette pal = window.palette();
     pal.setColor(QPalette::Window, Qt::black);
     window.setPalette(pal);

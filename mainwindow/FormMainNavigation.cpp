@@ -11,6 +11,7 @@
 #include "mainwindow/ItemRoles.h"
 #include "mainwindow/ListItemDelegate.h"
 #include "mainwindow/MainControls.h"
+#include "mainwindow/WindowFit.h"
 
 namespace velmar {
 
@@ -184,11 +185,13 @@ void TFormMain::EditNumColsChange() {
 
 void TFormMain::FormResize() {
     if (w_.panelTool == nullptr || w_.comboSlotNr == nullptr) return;
-    const int barWidth = w_.panelMenu->width();
-    const int colorRight = w_.buttonColor->x() + w_.buttonColor->width();
-    const int toolLeft =
-        colorRight + 100 < barWidth ? barWidth - w_.panelTool->width() - 5 : colorRight + 10;
-    w_.panelTool->move(toolLeft, w_.panelTool->y());
+    // A window narrower than the design wraps the button bar (the tool panel right-aligned
+    // where it fits); a lower one takes height from the details panel for the slot view.
+    const int rows = window_fit::FlowTopBar(*w_.panelMenu, width());
+    const int centreHeight = height() - window_fit::BarHeight(rows);
+    // A new height reaches the slot view with the next layout; its resize runs these rules again.
+    w_.dockComment->setFixedHeight(
+        window_fit::DetailsPanelHeight(centreHeight, w_.comboSlotNr->frameWidth()));
     columns_.OnResize(w_.editNumCols->value(), ItemAreaHeight(*w_.comboSlotNr),
                       ItemPainter::kItemHeight);
     AdjustSlotColumns();

@@ -17,6 +17,7 @@
 #include "mainwindow/ListItemDelegate.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/ValueFields.h"
+#include "mainwindow/WindowFit.h"
 #include "platform/FileText.h"
 #include "platform/Messages.h"
 #include "platform/WaitCursor.h"
@@ -130,7 +131,7 @@ void TFormMain::ShowSlot(int slot, bool deselectOthers) {
         blankSizeDelta_ = font->blankDelta;
         commentFontName_ = font->family;
     }
-    w_.panelCommentBorder->setFixedWidth(code == 2 ? 675 : 772);
+    window_fit::SetCommentPanelWidth(*w_.panelCommentBorder, code == 2 ? 675 : 772);
     w_.memoComment->SetTypingFont(commentFontName_, commentFontSize_, blankSizeDelta_);
 
     w_.memoComment->clear();

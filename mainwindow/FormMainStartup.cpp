@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTimer>
@@ -14,9 +15,12 @@
 #include "editing/TextTools.h"
 #include "mainwindow/FormMain.h"
 #include "mainwindow/ItemPainter.h"
+#include "mainwindow/ListItemDelegate.h"
 #include "mainwindow/MainControls.h"
+#include "mainwindow/WindowFit.h"
 #include "platform/FileText.h"
 #include "platform/Messages.h"
+#include "platform/SettingsBackend.h"
 #include "platform/WaitCursor.h"
 #include "settings/AboutWindow.h"
 #include "settings/IniStore.h"
@@ -46,6 +50,8 @@ void TFormMain::FormCreate(const QStringList& arguments) {
     w_.comboListNr->clear();
     w_.comboSlotNr->clear();
     RestoreWindowPlacement(Ini().Backend(), WindowPlacementPath(), *this);
+    // Never larger than the screen's available area, and wholly on it.
+    PullOntoScreen(*this);
 
     // 2. The settings, in their fixed order (once per program run).
     IniStore& ini = Ini();
@@ -63,8 +69,10 @@ void TFormMain::FormCreate(const QStringList& arguments) {
     ini.IniShowForm(QStringLiteral("FormMain"));
 
     // 7. Panel widths.
-    const int listWidth = ini.IniGetInt(QStringLiteral("ListWidth"), 200);
-    const int syncWidth = ini.IniGetInt(QStringLiteral("SyncWidth"), 200);
+    const int listWidth =
+        window_fit::SidePanelWidth(ini.IniGetInt(QStringLiteral("ListWidth"), 200), 200, width());
+    const int syncWidth =
+        window_fit::SidePanelWidth(ini.IniGetInt(QStringLiteral("SyncWidth"), 200), 200, width());
     const int total = w_.splitter->width() > listWidth + syncWidth ? w_.splitter->width() : width();
     w_.splitter->setSizes({listWidth, std::max(1, total - listWidth - syncWidth), syncWidth});
 
@@ -88,6 +96,9 @@ void TFormMain::TimerFirstStartTimer() {
     timerFirstStart_->stop();
     if (firstStartDone_) return;
     firstStartDone_ = true;
+    // The window is shown and the window system has put its frame around it: pull the frame
+    // onto the screen too.
+    PullOntoScreen(*this);
     AdjustSlotColumns();
     if (w_.editFileName->text().isEmpty() || !OpenDocument()) return;
     ShowSetList(RememberedIndex(QStringLiteral("LastSetList")), false, false);
@@ -98,9 +109,16 @@ void TFormMain::EnsureSixteenRows() {
     if (isMaximized() || isFullScreen()) return;
     if (QLayout* l = centralWidget()->layout()) l->activate();
     const int wanted = 16 * ItemPainter::kItemHeight;
-    const int missing = wanted - w_.comboSlotNr->viewport()->height();
-    // Growing the window pixel by pixel until the rows fit ends at the same height.
-    if (missing > 0) resize(width(), height() + missing);
+    const int missing = wanted - ItemAreaHeight(*w_.comboSlotNr);
+    if (missing <= 0) return;
+    // Growing the window pixel by pixel until the rows fit ends at the same height, or at the
+    // screen's available height: a lower screen makes do with fewer rows (and more columns).
+    const QScreen* shown = screen();
+    const int room =
+        shown != nullptr ? shown->availableGeometry().height() - frameGeometry().height() : missing;
+    if (room <= 0) return;
+    resize(width(), height() + std::min(missing, room));
+    PullOntoScreen(*this);
 }
 
 void TFormMain::RunAboutWindow(QWidget* owner) {

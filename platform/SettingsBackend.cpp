@@ -1,11 +1,14 @@
 #include "platform/SettingsBackend.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -136,6 +139,46 @@ bool RestoreWindowPlacement(IniBackend& backend, const QString& path, QWidget& w
         if (state && !state.decoded.isEmpty()) main->restoreState(*state);
     }
     return true;
+}
+
+namespace {
+
+// `frame` moved into `area`, first made no larger than `area`.
+QRect FitIntoArea(const QRect& frame, const QRect& area) {
+    QRect fitted(frame.topLeft(), QSize(std::min(frame.width(), area.width()),
+                                        std::min(frame.height(), area.height())));
+    fitted.moveLeft(std::clamp(fitted.left(), area.left(), area.right() + 1 - fitted.width()));
+    fitted.moveTop(std::clamp(fitted.top(), area.top(), area.bottom() + 1 - fitted.height()));
+    return fitted;
+}
+
+QScreen* ScreenOf(const QRect& frame) {
+    if (QScreen* screen = QGuiApplication::screenAt(frame.center())) return screen;
+    QScreen* best = QGuiApplication::primaryScreen();
+    int bestArea = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry().intersected(frame);
+        const int area = common.width() * common.height();
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void PullOntoScreen(QWidget& window) {
+    if (!window.isWindow() || window.isMaximized() || window.isFullScreen()) return;
+    const QRect frame = window.frameGeometry();
+    const QScreen* screen = ScreenOf(frame);
+    if (screen == nullptr) return;
+    const QRect fitted = FitIntoArea(frame, screen->availableGeometry());
+    if (fitted == frame) return;
+    // The frame (title bar, borders) stays around the client area as it is.
+    window.resize(window.size() - (frame.size() - fitted.size()));
+    window.move(fitted.topLeft());
 }
 
 }  // namespace velmar

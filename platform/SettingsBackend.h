@@ -60,4 +60,10 @@ std::optional<QString> StoreWindowPlacement(IniBackend& backend, const QString& 
                                             const QWidget& window);
 bool RestoreWindowPlacement(IniBackend& backend, const QString& keyPath, QWidget& window);
 
+// Moves a top-level window, frame included, wholly onto the available area of the screen its
+// centre is on (or the screen it overlaps most, else the primary screen), and makes it
+// smaller where it is larger than that area. A maximised or full-screen window is left as the
+// window system placed it.
+void PullOntoScreen(QWidget& window);
+
 }  // namespace velmar

@@ -180,17 +180,18 @@ void TestMainWindow::closingStoresEverything() {
         auto form = StartWindow({file_});
         form->ShowSetList(12, false, true);
         form->ShowSlot(40, true);
-        form->setGeometry(30, 40, 1280, 700);
+        // Within the test screen (800 x 800), or the next start pulls it onto the screen.
+        form->setGeometry(2, 40, 790, 700);
         QApplication::processEvents();
         QSplitter* splitter = form->Splitter();
-        splitter->setSizes({260, splitter->width() - 440 - 2 * splitter->handleWidth(), 180});
+        splitter->setSizes({120, splitter->width() - 180 - 2 * splitter->handleWidth(), 60});
         QVERIFY(form->close());
     }
     QCOMPARE(settings.Stored("LastSetList"), QString("12"));
     QCOMPARE(settings.Stored("LastSlot"), QString("40"));
     QCOMPARE(settings.Stored("Filename"), file_);
-    QCOMPARE(settings.Stored("ListWidth"), QString("260"));
-    QCOMPARE(settings.Stored("SyncWidth"), QString("180"));
+    QCOMPARE(settings.Stored("ListWidth"), QString("120"));
+    QCOMPARE(settings.Stored("SyncWidth"), QString("60"));
     auto* backend = dynamic_cast<MemoryBackend*>(&settings.Store().Backend());
     QVERIFY(backend != nullptr);
     for (const char* name :
@@ -203,8 +204,8 @@ void TestMainWindow::closingStoresEverything() {
     auto again = StartWindow({});
     QCOMPARE(again->CurrentSetList(), 12);
     QCOMPARE(again->CurrentSlot(), 40);
-    QCOMPARE(again->Splitter()->sizes().value(0), 260);
-    QCOMPARE(again->geometry(), QRect(30, 40, 1280, 700));
+    QCOMPARE(again->Splitter()->sizes().value(0), 120);
+    QCOMPARE(again->geometry(), QRect(2, 40, 790, 700));
 }
 
 void TestMainWindow::detailsPanelShowsSlot_data() {
@@ -251,7 +252,8 @@ void TestMainWindow::detailsPanelShowsSlot() {
         form->EditTranspose()->palette().color(form->EditTranspose()->backgroundRole());
     QCOMPARE(background, transposeRed ? QColor(248, 80, 105) : QColor(253, 190, 2));
     QVERIFY(form->Button(pressed)->isChecked());
-    QCOMPARE(form->PanelCommentBorder()->width(), panelWidth);
+    // The size code's width where the window has room (narrower windows: test_screen).
+    QCOMPARE(form->PanelCommentBorder()->maximumWidth(), panelWidth);
     QCOMPARE(form->CommentFontName(), face);
     QCOMPARE(form->CommentFontSize(), points);
     QCOMPARE(form->MemoComment()->toPlainText(),
@@ -271,11 +273,11 @@ void TestMainWindow::fontCodeOutsideTableKeepsFont() {
     QCOMPARE(form->PressedSizeCode(), 2);
     QCOMPARE(form->CommentFontName(), QString("Helvetica"));
     QCOMPARE(form->CommentFontSize(), 13);
-    QCOMPARE(form->PanelCommentBorder()->width(), 772);
+    QCOMPARE(form->PanelCommentBorder()->maximumWidth(), 772);
     QCOMPARE(form->EditTranspose()->text(), QString("T -5"));
     form->ShowSlot(0, true);  // back to S
     QCOMPARE(form->PressedSizeCode(), 0);
-    QCOMPARE(form->PanelCommentBorder()->width(), 772);
+    QCOMPARE(form->PanelCommentBorder()->maximumWidth(), 772);
 }
 
 void TestMainWindow::showingNeverModifiesTypingDoes() {
@@ -377,17 +379,17 @@ void TestMainWindow::columnRules() {
                                                     ? Qt::ScrollBarAlwaysOn
                                                     : Qt::ScrollBarAlwaysOff);
     form->EditNumCols()->setValue(0);
-    const int columns = (127 + rows - 1) / rows;
-    QCOMPARE(view->gridSize().width(), view->width() / columns - 4);
     // As many columns as 127 slots need at the rows the view really shows, the last slot in it.
     const auto left = [view](int row) {
         return view->visualRect(view->model()->index(row, 0)).x();
     };
     int rows = 1;
     while (left(rows) == left(0)) ++rows;
+    const int columns = (127 + rows - 1) / rows;
+    QCOMPARE(view->gridSize().width(), view->width() / columns - 4);
+    QVERIFY(view->viewport()->rect().contains(view->visualRect(view->model()->index(127, 0))));
     QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(view->viewport()->height() >= 16 * 13);
-    QVERIFY(view->viewport()->rect().contains(view->visualRect(view->model()->index(127, 0))));
     QVERIFY(form->close());
     QCOMPARE(settings.Stored("Columns"), QString("0"));
 }

@@ -349,6 +349,8 @@ void TestMainWindowFile::grabWindowWithDemoFile() {
     MemorySettings settings;
     const QString demo = WritePcg(dir_->filePath("demo.pcg"), fixtures::GeneratePcg());
     auto form = StartWindow({demo});
+    // The design size: the window opened fitted to the smaller test screen.
+    form->resize(TFormMain::kWidth, TFormMain::kHeight);
     form->ShowSetList(0, true, true);
     form->ComboSlotNr()->setFocus();
     QApplication::processEvents();

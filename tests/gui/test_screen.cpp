@@ -1,0 +1,191 @@
+// The main window on a small screen (1024 x 600): it opens fitted to the screen, every control
+// stays reachable down to the minimum size, a stored placement comes back wholly on the
+// screen, and the slot view keeps every slot in sight at any height.
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTest>
+
+#include "mainwindow/ItemPainter.h"
+#include "mainwindow/ListItemDelegate.h"
+#include "mainwindow/MainControls.h"
+#include "mainwindow/WindowFit.h"
+#include "test_mainwindow_fixture.h"
+
+using namespace velmar;
+using namespace velmar::testing;
+
+namespace {
+
+QString ScreenConfigPath() {
+    return QDir::temp().filePath(
+        QStringLiteral("velmar_test_screen_%1.json").arg(QCoreApplication::applicationPid()));
+}
+
+// `widget` inside `outer` (an ancestor) and not cut off by any widget in between.
+bool WhollyInside(const QWidget* widget, const QWidget* outer) {
+    QRect rect = widget->rect();
+    for (const QWidget* w = widget; w != outer; w = w->parentWidget()) {
+        if (w->parentWidget() == nullptr) return false;
+        rect.translate(w->pos());
+        if (!w->parentWidget()->rect().contains(rect)) return false;
+    }
+    return true;
+}
+
+QString Describe(const QWidget* w) {
+    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+    return QStringLiteral("%1 at %2,%3 size %4x%5, window %6x%7")
+        .arg(w->objectName())
+        .arg(at.x())
+        .arg(at.y())
+        .arg(w->width())
+        .arg(w->height())
+        .arg(w->window()->width())
+        .arg(w->window()->height());
+}
+
+}  // namespace
+
+class TestScreen : public QObject {
+    Q_OBJECT
+
+  public:
+    // Before the application exists: the offscreen platform reads its screens from a file.
+    static void initMain() {
+        QFile config(ScreenConfigPath());
+        if (!config.open(QIODevice::WriteOnly)) qFatal("cannot write the screen configuration");
+        config.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1024,
+                         "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        config.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + ScreenConfigPath().toLocal8Bit());
+    }
+
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void opensFittedToTheScreen();
+    void controlsReachableAtEverySize_data();
+    void controlsReachableAtEverySize();
+    void lastSlotInSightAtEveryHeight();
+
+  private:
+    [[nodiscard]] QRect Available() const {
+        return QGuiApplication::primaryScreen()->availableGeometry();
+    }
+
+    QTemporaryDir dir_;
+    QString file_;
+};
+
+void TestScreen::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QCOMPARE(Available(), QRect(0, 0, 1024, 600));
+    QVERIFY(dir_.isValid());
+    fixtures::PcgImage image = fixtures::GeneratePcg({.seed = 11});
+    fixtures::PutSlotName(image, 0, 0, "Brass Hits Layer");
+    fixtures::FixChecksum(image);
+    file_ = WritePcg(dir_.filePath("small.pcg"), image);
+}
+
+void TestScreen::cleanupTestCase() {
+    QFile::remove(ScreenConfigPath());
+}
+
+// With nothing stored, the window would be 1280 x 768: it opens as large as the screen's
+// available area allows, frame included, and the slot names stay readable.
+void TestScreen::opensFittedToTheScreen() {
+    MemorySettings settings;
+    auto form = StartWindow({file_});
+    QVERIFY(Available().contains(form->frameGeometry()));
+    QCOMPARE(form->frameGeometry().size(), Available().size());
+
+    // A name keeps more than a few characters beside its number.
+    TListView* view = form->ComboSlotNr();
+    const int columnWidth = ItemDelegateOf(*view)->ColumnWidth();
+    const QString shown =
+        ItemPainter::FitText(view->item(0)->text(), QFontMetrics(ItemPainter::ViewFont()),
+                             columnWidth - ItemPainter::kTextReserve);
+    QVERIFY2(shown.size() >= 4 + 8, qPrintable(shown));
+}
+
+void TestScreen::controlsReachableAtEverySize_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("screen") << QSize(1020, 596);
+    QTest::newRow("900 x 560") << QSize(900, 560);
+    QTest::newRow("800 x 500") << QSize(800, 500);
+    QTest::newRow("minimum") << QSize(window_fit::kMinimumWidth, window_fit::kMinimumHeight);
+    QTest::newRow("below the minimum") << QSize(600, 400);
+    QTest::newRow("design, larger than the screen") << QSize(1280, 768);
+}
+
+// Every button, the column box, the fields of the details panel and the views lie wholly
+// inside the window and its panels, none covers another, and the slot view still shows all
+// slots.
+void TestScreen::controlsReachableAtEverySize() {
+    QFETCH(QSize, size);
+    MemorySettings settings;
+    auto form = StartWindow({file_});
+    form->resize(size);
+    QApplication::processEvents();
+    QVERIFY(form->width() >= window_fit::kMinimumWidth);
+    QVERIFY(form->height() >= window_fit::kMinimumHeight);
+
+    QList<QWidget*> controls;
+    for (QPushButton* b : form->PanelMenu()->findChildren<QPushButton*>())
+        if (b->isVisible()) controls << b;
+    QVERIFY(controls.size() >= 16);
+    controls << form->EditNumCols() << form->EditSlotNr() << form->EditSlotName()
+             << form->EditSound() << form->EditTranspose() << form->EditSST() << form->EditVol()
+             << form->PanelCommentBorder() << form->ComboSlotNr() << form->ComboListNr();
+    for (const QWidget* w : controls)
+        QVERIFY2(WhollyInside(w, form.get()), qPrintable(Describe(w)));
+    const auto placed = [&form](const QWidget* w) {
+        return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+    };
+    for (int i = 0; i < controls.size(); ++i)
+        for (int j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(!placed(controls[i]).intersects(placed(controls[j])),
+                     qPrintable(Describe(controls[i]) + " / " + Describe(controls[j])));
+
+    // The details panel's first row and its comment keep usable widths.
+    QVERIFY(form->EditSlotName()->width() >= window_fit::kNameMinimumWidth);
+    QVERIFY(form->PanelCommentBorder()->width() >= window_fit::kCommentMinimumWidth);
+    QVERIFY(form->PanelCommentBorder()->width() <= form->DockComment()->width());
+
+    // The slot view holds every slot, in whatever columns its height gives.
+    TListView* view = form->ComboSlotNr();
+    const QRect last = view->visualRect(view->model()->index(127, 0));
+    QVERIFY2(view->viewport()->rect().contains(last), qPrintable(Describe(view)));
+}
+
+// Cols 0 at any window height, after a resize and after the box was set to 0: the last slot
+// lies inside the slot view, no scroll bar needed.
+void TestScreen::lastSlotInSightAtEveryHeight() {
+    MemorySettings settings;
+    auto form = StartWindow({file_});
+    TListView* view = form->ComboSlotNr();
+    for (int height = window_fit::kMinimumHeight; height <= 1000; height += 3) {
+        form->resize(form->width(), height);
+        for (bool boxSet : {false, true}) {
+            if (boxSet) {
+                form->EditNumCols()->setValue(1);
+                form->EditNumCols()->setValue(0);
+            }
+            const QRect last = view->visualRect(view->model()->index(127, 0));
+            QVERIFY2(view->viewport()->rect().contains(last),
+                     qPrintable(QStringLiteral("window %1 high, view %2, %3 box set")
+                                    .arg(form->height())
+                                    .arg(view->viewport()->height())
+                                    .arg(boxSet ? "" : "not")));
+            QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        }
+    }
+}
+
+QTEST_MAIN(TestScreen)
+#include "test_screen.moc"
