@@ -138,6 +138,7 @@ bool RestoreWindowPlacement(IniBackend& backend, const QString& path, QWidget& w
                                                           QByteArray::AbortOnBase64DecodingErrors);
         if (state && !state.decoded.isEmpty()) main->restoreState(*state);
     }
+    PullOntoScreen(window);
     return true;
 }
 

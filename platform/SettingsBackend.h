@@ -55,7 +55,8 @@ class MemoryBackend final : public IniBackend {
 
 // A window's position, size and maximised state (and a main window's docks and toolbars)
 // under `keyPath`. Storing returns the error text when it could not be written; restoring
-// returns false and leaves the window alone when nothing usable is stored.
+// returns false and leaves the window alone when nothing usable is stored. A restored window
+// lies wholly on the available area of a screen (PullOntoScreen): screens change between runs.
 std::optional<QString> StoreWindowPlacement(IniBackend& backend, const QString& keyPath,
                                             const QWidget& window);
 bool RestoreWindowPlacement(IniBackend& backend, const QString& keyPath, QWidget& window);

@@ -14,6 +14,7 @@
 #include "mainwindow/ListItemDelegate.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/WindowFit.h"
+#include "platform/SettingsBackend.h"
 #include "test_mainwindow_fixture.h"
 
 using namespace velmar;
@@ -72,6 +73,8 @@ class TestScreen : public QObject {
     void controlsReachableAtEverySize_data();
     void controlsReachableAtEverySize();
     void lastSlotInSightAtEveryHeight();
+    void storedPlacementComesBackOnScreen_data();
+    void storedPlacementComesBackOnScreen();
 
   private:
     [[nodiscard]] QRect Available() const {
@@ -185,6 +188,46 @@ void TestScreen::lastSlotInSightAtEveryHeight() {
             QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         }
     }
+}
+
+void TestScreen::storedPlacementComesBackOnScreen_data() {
+    QTest::addColumn<QRect>("stored");  // the window's place when the last run ended
+    QTest::newRow("near the bottom edge") << QRect(100, 580, 800, 500);
+    QTest::newRow("past the right edge") << QRect(700, 50, 800, 500);
+    QTest::newRow("past the left edge") << QRect(-600, 50, 800, 500);
+    QTest::newRow("above the top edge") << QRect(100, -300, 800, 500);
+    QTest::newRow("past the bottom right corner") << QRect(900, 500, 800, 500);
+    QTest::newRow("on no screen") << QRect(3000, 3000, 800, 500);
+    QTest::newRow("larger than the screen") << QRect(0, 0, 1600, 1000);
+    QTest::newRow("on the screen") << QRect(100, 50, 800, 500);
+}
+
+// A window stored partly or wholly off the screen (the screen was larger, or another one)
+// comes back wholly on the available area, frame included, at its size where that fits; one
+// stored on the screen comes back where it was.
+void TestScreen::storedPlacementComesBackOnScreen() {
+    QFETCH(QRect, stored);
+    MemorySettings settings;
+    QWidget lastRun;
+    lastRun.setGeometry(stored);
+    QCOMPARE(StoreWindowPlacement(settings.Store().Backend(), WindowPlacementPath(), lastRun),
+             std::nullopt);
+
+    auto form = StartWindow({});
+    const QRect frame = form->frameGeometry();
+    QVERIFY2(Available().contains(frame), qPrintable(QStringLiteral("frame at %1,%2 size %3x%4")
+                                                         .arg(frame.x())
+                                                         .arg(frame.y())
+                                                         .arg(frame.width())
+                                                         .arg(frame.height())));
+    const QSize margins = frame.size() - form->size();
+    if (Available().contains(QRect(stored.topLeft(), stored.size() + margins)))
+        QCOMPARE(form->geometry(), stored);
+    else if (stored.width() + margins.width() <= Available().width() &&
+             stored.height() + margins.height() <= Available().height())
+        QCOMPARE(form->size(), stored.size());
+    else
+        QCOMPARE(frame.size(), Available().size());
 }
 
 QTEST_MAIN(TestScreen)

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -179,11 +180,18 @@ void SettingsBackendTest::windowPlacementRoundTrips() {
     QVERIFY(!RestoreWindowPlacement(backend, path, empty));  // nothing stored yet
 
     QMainWindow first;
-    first.setGeometry(40, 50, 900, 600);
+    first.setGeometry(40, 50, 700, 500);  // on the test screen (800 x 800): it stays as it was
     QCOMPARE(StoreWindowPlacement(backend, path, first), std::nullopt);
     QMainWindow second;
     QVERIFY(RestoreWindowPlacement(backend, path, second));
-    QCOMPARE(second.geometry().size(), QSize(900, 600));
+    QCOMPARE(second.geometry(), QRect(40, 50, 700, 500));
+    // One stored near the bottom edge (the screen was larger then) comes back wholly on it.
+    first.setGeometry(40, 780, 700, 500);
+    QCOMPARE(StoreWindowPlacement(backend, path, first), std::nullopt);
+    QMainWindow pulled;
+    QVERIFY(RestoreWindowPlacement(backend, path, pulled));
+    QVERIFY(pulled.screen()->availableGeometry().contains(pulled.frameGeometry()));
+    QCOMPARE(pulled.geometry().size(), QSize(700, 500));
 
     (void)backend.Write(path, "Geometry", "not base64 !!");
     QMainWindow third;
