@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "editing/TextTools.h"
 
@@ -232,6 +233,35 @@ void TakeOverMode(const fs::path&, const Existing&) {}
     return SystemFailure("cannot flush", tmp);
 }
 
+// Refuses a link at the target's name before anything else: it is neither followed nor
+// replaced.
+[[nodiscard]] std::optional<WriteFailure> InspectOwnTarget(const fs::path& target,
+                                                           Existing& existing) {
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(target, ec)))
+        return Refused(target, "a symbolic link, which is never written through");
+    return InspectTarget(target, false, existing);
+}
+
+// Closes the written temporary file and puts it in the target's place; on any failure, also
+// one that came before, removes it and leaves the target as it was. The one place where a
+// written file replaces its target.
+[[nodiscard]] std::optional<WriteFailure> PutInPlace(std::FILE* f, const fs::path& tmp,
+                                                     const fs::path& target,
+                                                     const Existing& existing,
+                                                     std::optional<WriteFailure> failure) {
+    if (std::fclose(f) != 0 && !failure) failure = SystemFailure("cannot close", tmp);
+    if (!failure) {
+        TakeOverMode(tmp, existing);
+        failure = ReplaceTarget(tmp, target);
+    }
+    if (failure) {
+        std::error_code ignored;
+        fs::remove(tmp, ignored);
+    }
+    return failure;
+}
+
 }  // namespace
 
 std::optional<WriteFailure> WriteFileAtomically(const std::string& path,
@@ -251,17 +281,49 @@ std::optional<WriteFailure> WriteFileAtomically(const std::string& path,
     std::FILE* f = CreateTemporary(tmp, existing, options.privateToUser);
     if (f == nullptr) return SystemFailure("cannot create", tmp);
 
-    std::optional<WriteFailure> failure = WriteAndFlush(f, tmp, bytes, options.writer);
-    if (std::fclose(f) != 0 && !failure) failure = SystemFailure("cannot close", tmp);
-    if (!failure) {
-        TakeOverMode(tmp, existing);
-        failure = ReplaceTarget(tmp, target);
-    }
-    if (failure) {
-        fs::remove(tmp, ec);
-        return failure;
-    }
+    return PutInPlace(f, tmp, target, existing, WriteAndFlush(f, tmp, bytes, options.writer));
+}
+
+std::optional<WriteFailure> RefusedTarget(const std::string& path) {
+    Existing existing;
+    return InspectOwnTarget(Utf8Path(path), existing);
+}
+
+FileBeside::~FileBeside() {
+    Discard();
+}
+
+std::optional<WriteFailure> FileBeside::Create(const std::string& path) {
+    Discard();
+    const fs::path target = Utf8Path(path);
+    Existing existing;
+    if (auto refused = InspectOwnTarget(target, existing)) return refused;
+    const fs::path tmp = TemporaryBeside(target);
+    file_ = CreateTemporary(tmp, existing, false);
+    if (file_ == nullptr) return SystemFailure("cannot create", tmp);
+    target_ = path;
+    temporary_ = PathToUtf8(tmp);
     return std::nullopt;
+}
+
+std::optional<WriteFailure> FileBeside::Commit() {
+    if (file_ == nullptr) return WriteFailure{"cannot replace " + target_, "nothing was written"};
+    std::FILE* f = std::exchange(file_, nullptr);
+    const fs::path tmp = Utf8Path(temporary_);
+    const fs::path target = Utf8Path(target_);
+    errno = 0;
+    std::optional<WriteFailure> failure;
+    if (!FlushToDisk(f)) failure = SystemFailure("cannot flush", tmp);
+    Existing existing;
+    if (!failure) failure = InspectOwnTarget(target, existing);
+    return PutInPlace(f, tmp, target, existing, std::move(failure));
+}
+
+void FileBeside::Discard() {
+    if (file_ == nullptr) return;
+    std::fclose(std::exchange(file_, nullptr));
+    std::error_code ignored;
+    fs::remove(Utf8Path(temporary_), ignored);
 }
 
 }  // namespace velmar

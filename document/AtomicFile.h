@@ -41,4 +41,36 @@ struct WriteFailure {
     const std::string& path, std::span<const std::uint8_t> bytes,
     const AtomicWriteOptions& options = {});
 
+// Why a file written beside `path` must not take its place: a symbolic link stands there
+// (never written through, nor replaced), or anything else that is not a regular file this user
+// may write. nullopt: nothing stands there, or a file that may be replaced. Nothing is opened.
+[[nodiscard]] std::optional<WriteFailure> RefusedTarget(const std::string& path);
+
+// A new file beside `path` that a writer of its own fills (the PDF printer); it takes the
+// target's place only through Commit, and is removed otherwise, also when destroyed, leaving
+// the target as it was. Targets are refused as RefusedTarget says.
+class FileBeside {
+  public:
+    FileBeside() = default;
+    ~FileBeside();
+    FileBeside(const FileBeside&) = delete;
+    FileBeside& operator=(const FileBeside&) = delete;
+
+    // Refuses the target, then creates the empty file beside it, exclusively: nothing planted
+    // at its name is ever opened.
+    [[nodiscard]] std::optional<WriteFailure> Create(const std::string& path);
+    // Open for writing from Create until Commit or Discard.
+    [[nodiscard]] std::FILE* File() const { return file_; }
+    // Flushes the file to disk, closes it and renames it over the target, which is examined
+    // again (it may have changed while the file was written). On failure the file is removed.
+    [[nodiscard]] std::optional<WriteFailure> Commit();
+    // Closes and removes the file.
+    void Discard();
+
+  private:
+    std::string target_;
+    std::string temporary_;
+    std::FILE* file_ = nullptr;
+};
+
 }  // namespace velmar

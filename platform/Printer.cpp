@@ -3,19 +3,56 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "analysis/PrintPlan.h"
+#include "document/AtomicFile.h"
 #include "platform/FileDialogs.h"
 
 namespace velmar {
+
+// Hands the PDF writer's bytes to the file beside the target and keeps the first failure: the
+// writer itself reports none, and a file with a gap must never take the target's place.
+class PdfSink final : public QIODevice {
+  public:
+    explicit PdfSink(std::FILE* file) : file_(file) { open(QIODevice::WriteOnly); }
+    [[nodiscard]] bool isSequential() const override { return true; }
+    [[nodiscard]] const std::optional<QString>& Failure() const { return failure_; }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (failure_) return -1;
+        errno = 0;
+        if (std::fwrite(data, 1, static_cast<std::size_t>(size), file_) ==
+            static_cast<std::size_t>(size))
+            return size;
+        failure_ = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                              : QStringLiteral("the data could not be written");
+        return -1;
+    }
+
+  private:
+    std::FILE* file_;
+    std::optional<QString> failure_;
+};
+
 namespace {
+
+QString CannotCreate(const QString& file, const QString& reason) {
+    return QStringLiteral("Cannot create file %1\n%2").arg(QDir::toNativeSeparators(file), reason);
+}
 
 QString DocumentsFolder() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -85,7 +122,8 @@ PrintSetupDialog* InstallPrintSetup(PrintSetupDialog* dialog) {
 TPrinter::TPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
 TPrinter::~TPrinter() {
-    if (printing_) EndDoc();
+    // A job that was never ended did not end well.
+    if (printing_) StopJob();
 }
 
 bool TPrinter::Setup(const PrintSetupRequest& request, QWidget* parent) {
@@ -132,32 +170,90 @@ QStringList TPrinter::FilesReplacedBy(const QStringList& titles) const {
     return replaced;
 }
 
+QStringList TPrinter::RefusedFiles(const QStringList& titles) const {
+    QStringList refused;
+    QStringList seen;
+    for (const QString& title : titles) {
+        const QString file = FileForJob(title);
+        if (file.isEmpty() || seen.contains(file)) continue;
+        seen << file;
+        if (const auto failure = RefusedTarget(file.toStdString())) {
+            refused << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file),
+                                                    QString::fromStdString(failure->reason));
+        }
+    }
+    return refused;
+}
+
 std::optional<QString> TPrinter::BeginDoc() {
-    if (printing_) EndDoc();
+    if (printing_) {
+        if (auto failure = EndDoc()) return failure;
+    }
     const QString file = FileForJob(title_);
-    if (!file.isEmpty()) printer_->setOutputFileName(file);
+    if (!file.isEmpty()) return BeginPdf(file);
     printer_->setDocName(title_);
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
-        return file.isEmpty()
-                   ? QStringLiteral("Cannot print on %1").arg(printer_->printerName())
-                   : QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(file));
+        return QStringLiteral("Cannot print on %1").arg(printer_->printerName());
     }
     printing_ = true;
-    if (!file.isEmpty()) written_ << file;
+    return std::nullopt;
+}
+
+std::optional<QString> TPrinter::BeginPdf(const QString& file) {
+    auto pending = std::make_unique<FileBeside>();
+    if (auto failure = pending->Create(file.toStdString()))
+        return CannotCreate(file, QString::fromStdString(failure->reason));
+    pdfSink_ = std::make_unique<PdfSink>(pending->File());
+    pdfWriter_ = std::make_unique<QPdfWriter>(pdfSink_.get());
+    pdfWriter_->setPageLayout(printer_->pageLayout());
+    pdfWriter_->setResolution(kPdfResolution);
+    pdfWriter_->setTitle(title_);
+    pdfFile_ = std::move(pending);
+    pdfTarget_ = file;
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(pdfWriter_.get())) {
+        StopJob();
+        return CannotCreate(file, QStringLiteral("the PDF writer could not start"));
+    }
+    printing_ = true;
     return std::nullopt;
 }
 
 void TPrinter::NewPage() {
-    if (printing_) printer_->newPage();
+    if (!printing_) return;
+    if (pdfWriter_)
+        pdfWriter_->newPage();
+    else
+        printer_->newPage();
 }
 
-void TPrinter::EndDoc() {
-    if (!printing_) return;
+std::optional<QString> TPrinter::EndDoc() {
+    if (!printing_) return std::nullopt;
     painter_->end();
     painter_.reset();
     printing_ = false;
+    return pdfFile_ ? EndPdf() : std::nullopt;
+}
+
+std::optional<QString> TPrinter::EndPdf() {
+    const std::optional<QString> lost = pdfSink_->Failure();
+    std::optional<WriteFailure> failure;
+    if (!lost) failure = pdfFile_->Commit();
+    StopJob();  // drops the file where it did not take its name
+    if (lost) return CannotCreate(pdfTarget_, *lost);
+    if (failure) return CannotCreate(pdfTarget_, QString::fromStdString(failure->reason));
+    return std::nullopt;
+}
+
+void TPrinter::StopJob() {
+    if (painter_ && painter_->isActive()) painter_->end();
+    painter_.reset();
+    printing_ = false;
+    pdfWriter_.reset();
+    pdfSink_.reset();
+    pdfFile_.reset();
 }
 
 QPainter& TPrinter::Canvas() {

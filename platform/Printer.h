@@ -7,14 +7,20 @@
 #include <optional>
 
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 class QWidget;
 
 // The printer of a print command: the page set-up (landscape double postcard), the printer
 // set-up dialog, jobs with titles and pages, and printing into PDF files, either one file for
-// the whole job or, with a job per page group, one file per job named after its title. The
-// dialog sits behind a hook so that tests print to PDF without any window.
+// the whole job or, with a job per page group, one file per job named after its title. A PDF
+// file is written beside its name and replaces what stood there only when its job ended well;
+// a link or anything else but a regular file at that name is never written. The dialog sits
+// behind a hook so that tests print to PDF without any window.
 namespace velmar {
+
+class FileBeside;
+class PdfSink;
 
 struct PrintDestination {
     enum class Kind {
@@ -60,10 +66,12 @@ class TPrinter {
     bool Setup(const PrintSetupRequest& request, QWidget* parent);
     // The title of the next job (a job already begun keeps its title).
     void SetTitle(const QString& title) { title_ = title; }
-    // Begins a job; on failure the text to show ("Cannot create file <path>").
+    // Begins a job; on failure the text to show ("Cannot create file <path>\n<reason>").
     [[nodiscard]] std::optional<QString> BeginDoc();
     void NewPage();
-    void EndDoc();
+    // Ends the job: its PDF file takes its name only now. On failure the text to show; the
+    // file is dropped and what stood at its name is left as it was.
+    [[nodiscard]] std::optional<QString> EndDoc();
     [[nodiscard]] bool Printing() const { return printing_; }
     // The canvas of the job being printed; origin at the top left of the printable area.
     [[nodiscard]] QPainter& Canvas();
@@ -73,20 +81,29 @@ class TPrinter {
     // the folder of a job-per-file print. Empty for a printer, and for a single file, whose
     // dialog has asked already.
     [[nodiscard]] QStringList FilesReplacedBy(const QStringList& titles) const;
-    [[nodiscard]] QPrinter& Device() { return *printer_; }
-    // The PDF files the jobs so far went into.
-    [[nodiscard]] const QStringList& WrittenFiles() const { return written_; }
+    // The files that jobs of these titles would go into and that are never written: a link or
+    // anything else but a regular file this user may write at the name. One line each,
+    // "<file>: <reason>".
+    [[nodiscard]] QStringList RefusedFiles(const QStringList& titles) const;
 
   private:
     // The PDF file a job of this title goes into; empty when printing on paper.
     [[nodiscard]] QString FileForJob(const QString& title) const;
+    [[nodiscard]] std::optional<QString> BeginPdf(const QString& file);
+    [[nodiscard]] std::optional<QString> EndPdf();
+    // Ends the painting and drops a PDF file that has not taken its name.
+    void StopJob();
 
     std::unique_ptr<QPrinter> printer_;
+    // The PDF job being printed: the file beside its name, what writes into it, its target.
+    std::unique_ptr<FileBeside> pdfFile_;
+    std::unique_ptr<PdfSink> pdfSink_;
+    std::unique_ptr<QPdfWriter> pdfWriter_;
+    QString pdfTarget_;
     std::unique_ptr<QPainter> painter_;
     PrintDestination destination_;
     QString title_;
     bool printing_ = false;
-    QStringList written_;
 };
 
 }  // namespace velmar

@@ -25,20 +25,35 @@ namespace {
 
 constexpr qsizetype kNamesAsked = 10;
 
+// Up to ten of the lines, then how many more there are.
+QStringList FirstLines(const QStringList& lines) {
+    QStringList shown = lines.first(std::min(lines.size(), kNamesAsked));
+    if (lines.size() > kNamesAsked)
+        shown << QStringLiteral("and %1 more").arg(lines.size() - kNamesAsked);
+    return shown;
+}
+
 // One question for all the files a print would replace, naming up to ten of them.
 QString ReplaceQuestion(const QStringList& files) {
     const QString folder = QDir::toNativeSeparators(QFileInfo(files.first()).absolutePath());
     QStringList names;
-    for (const QString& file : files.first(std::min(files.size(), kNamesAsked)))
-        names << QFileInfo(file).fileName();
-    if (files.size() > kNamesAsked)
-        names << QStringLiteral("and %1 more").arg(files.size() - kNamesAsked);
+    for (const QString& file : files) names << QFileInfo(file).fileName();
+    names = FirstLines(names);
     if (files.size() == 1)
         return QStringLiteral("1 file in %1 will be replaced:\n%2\nReplace it?")
             .arg(folder, names.first());
     return QStringLiteral("%1 files in %2 will be replaced:\n%3\nReplace them?")
         .arg(files.size())
         .arg(folder, names.join(QLatin1Char('\n')));
+}
+
+// Files that are never written refuse the whole print before anything is printed: the pages
+// go out complete or not at all, and the user can clear the way and print again.
+QString RefusedMessage(const QStringList& refused) {
+    return QStringLiteral("Nothing was printed. %1:\n%2")
+        .arg(refused.size() == 1 ? QStringLiteral("This file cannot be written")
+                                 : QStringLiteral("These files cannot be written"),
+             FirstLines(refused).join(QLatin1Char('\n')));
 }
 
 }  // namespace
@@ -68,9 +83,14 @@ void PrintCommands::PrintSelected() {
     };
     QStringList titles;
     for (const std::vector<int>& group : PageGroups(plan)) titles << jobTitle(group.front());
+    if (const QStringList refused = printer.RefusedFiles(titles); !refused.isEmpty()) {
+        ShowError(RefusedMessage(refused));
+        return;
+    }
     const QStringList replaced = printer.FilesReplacedBy(titles);
     if (!replaced.isEmpty() && !AskYesNo(ReplaceQuestion(replaced))) return;
 
+    // A job that fails stops the print there; the jobs before it are complete.
     std::optional<PageRenderer> page;
     auto beginJob = [&]() {
         if (const std::optional<QString> error = printer.BeginDoc()) {
@@ -78,6 +98,13 @@ void PrintCommands::PrintSelected() {
             return false;
         }
         page.emplace(printer.Canvas(), printer.PageSize(), [&printer] { printer.NewPage(); });
+        return true;
+    };
+    auto endJob = [&]() {
+        if (const std::optional<QString> error = printer.EndDoc()) {
+            ShowError(*error);
+            return false;
+        }
         return true;
     };
     if (!jobPerPage) {
@@ -94,10 +121,10 @@ void PrintCommands::PrintSelected() {
         printer.SetTitle(jobTitle(entry.slot));
         if (!merged) {
             if (!first) {
-                if (jobPerPage)
-                    printer.EndDoc();
-                else
+                if (!jobPerPage)
                     printer.NewPage();
+                else if (!endJob())
+                    return;
             }
             if (jobPerPage && !beginJob()) return;
             first = false;
@@ -106,7 +133,7 @@ void PrintCommands::PrintSelected() {
         if (!merged) page->PrintHeading(FromFileText(window_.Doc().GetSlotName(list, entry.slot)));
         page->PrintComment(*window_.CommentEditor().document());
     }
-    printer.EndDoc();
+    endJob();
 }
 
 }  // namespace velmar

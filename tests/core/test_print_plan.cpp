@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -8,6 +13,7 @@
 
 #include "DocTestSupport.h"
 #include "analysis/PrintPlan.h"
+#include "document/AtomicFile.h"
 #include "document/Document.h"
 
 namespace velmar {
@@ -204,6 +210,79 @@ TEST(PrintCandidatesFromDocument, ReadsSelectedSlotsOnly) {
     ASSERT_EQ(plan.size(), 2u);
     EXPECT_EQ(plan[1].slot, 127);
     EXPECT_EQ(plan[1].placement, P::Merged);
+}
+
+// The file a PDF job goes into takes its name only when the job commits it, and the name is
+// examined again then: while pages were printed, a link or a folder may have come to stand
+// there. Whatever does not take its name leaves nothing behind.
+TEST(PrintFile, TakesItsNameOnlyWhenCommittedOverARegularFile) {
+    namespace fs = std::filesystem;
+    testing::ScratchDir dir;
+    const std::string target = dir.File("job.pdf");
+    const std::string outside = dir.File("outside");
+    const auto write = [](const std::string& path, const char* text) {
+        std::ofstream(path, std::ios::binary) << text;
+    };
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string link = "a symbolic link, which is never written through";
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        bool commit;
+        std::string reason;  // empty: committed
+    };
+    const Case cases[] = {
+        {"committed", [] {}, true, ""},
+        {"dropped", [] {}, false, ""},
+        {"folder meanwhile",
+         [&] {
+             fs::remove(target);
+             fs::create_directory(target);
+         },
+         true, "not a regular file"},
+#if !defined(_WIN32)
+        {"link meanwhile",
+         [&] {
+             fs::remove(target);
+             fs::create_symlink(outside, target);
+         },
+         true, link},
+#endif
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(target);
+        write(target, "old");
+        write(outside, "outside");
+        {
+            FileBeside file;
+            ASSERT_FALSE(file.Create(target).has_value()) << c.what;
+            std::fputs("new", file.File());
+            c.meanwhile();
+            if (c.commit) {
+                const std::optional<WriteFailure> failure = file.Commit();
+                EXPECT_EQ(failure ? failure->reason : "", c.reason) << c.what;
+            }
+        }
+        if (c.reason.empty())
+            EXPECT_EQ(read(target), c.commit ? "new" : "old") << c.what;
+        else  // the obstacle stays
+            EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(target))) << c.what;
+        EXPECT_EQ(read(outside), "outside") << c.what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.File("")), {}), 2) << c.what;
+    }
+    // Refused before anything is created.
+    fs::remove_all(target);
+    fs::create_directory(target);
+    FileBeside refused;
+    const std::optional<WriteFailure> failure = refused.Create(target);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->reason, "not a regular file");
+    EXPECT_EQ(refused.File(), nullptr);
+    EXPECT_EQ(RefusedTarget(target)->reason, "not a regular file");
+    EXPECT_FALSE(RefusedTarget(dir.File("new.pdf")).has_value());
 }
 
 }  // namespace

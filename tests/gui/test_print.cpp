@@ -1,10 +1,18 @@
 // "Print Selected" into PDF files, read back with pdfinfo and pdftotext: the two questions and
 // their Cancel, the page set-up, one job for all or a job per page group, merged variants,
-// skipped repeats, slot 127 and blank names, long comments and names too wide for the page.
+// skipped repeats, slot 127 and blank names, long comments and names too wide for the page,
+// and the files a print must not write or must leave as they were.
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+
+#if defined(Q_OS_UNIX)
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#endif
 
 #include "analysis/PrintPlan.h"
 #include "mainwindow/MainControls.h"
@@ -83,7 +91,10 @@ class TestPrint : public QObject {
     void longCommentKeepsEveryWord();
     void asksBeforeReplacingFiles_data();
     void asksBeforeReplacingFiles();
-    void unwritableFileIsReported();
+    void refusedTargetsPrintNothing_data();
+    void refusedTargetsPrintNothing();
+    void failedJobLeavesTheOldFile_data();
+    void failedJobLeavesTheOldFile();
 
   private:
     // A started window on the fixture with exactly `selection` selected in set list 0.
@@ -340,18 +351,122 @@ void TestPrint::asksBeforeReplacingFiles() {
     }
 }
 
-void TestPrint::unwritableFileIsReported() {
+void TestPrint::refusedTargetsPrintNothing_data() {
+    QTest::addColumn<bool>("folder");   // a file per slot into the folder, or one file
+    QTest::addColumn<QString>("name");  // where the obstacle stands
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("reason");
+    const QString link = "a symbolic link, which is never written through";
+    const QString notFile = "not a regular file";
+    QTest::newRow("link, one file") << false << "gig.pdf"
+                                    << "link" << link;
+    QTest::newRow("link to nothing, one file") << false << "gig.pdf"
+                                               << "dangling link" << link;
+    QTest::newRow("folder, one file") << false << "gig.pdf"
+                                      << "folder" << notFile;
+    QTest::newRow("link in the folder") << true << "004 Song 2.pdf"
+                                        << "link" << link;
+    QTest::newRow("folder in the folder") << true << "127 Finale.pdf"
+                                          << "folder" << notFile;
+#if defined(Q_OS_UNIX)
+    QTest::newRow("named pipe in the folder") << true << "003 Song 1.pdf"
+                                              << "pipe" << notFile;
+#endif
+}
+
+void TestPrint::refusedTargetsPrintNothing() {
+    // Refused before the first job, with every other file still writable: nothing at all is
+    // written, the obstacle and what a link points to stay as they were.
+    QFETCH(bool, folder);
+    QFETCH(QString, name);
+    QFETCH(QString, obstacle);
+    QFETCH(QString, reason);
+    const QString target = out_ + "/" + name;
+    const QString outside = dir_.filePath(QStringLiteral("outside-%1.pdf").arg(obstacle));
+    QFile::remove(outside);
+    if (obstacle == "link") {
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("outside");
+    }
+    if (obstacle.endsWith("link")) QVERIFY(QFile::link(outside, target));
+    if (obstacle == "folder") QVERIFY(QDir().mkpath(target + "/inside"));
+#if defined(Q_OS_UNIX)
+    if (obstacle == "pipe") QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+#endif
     MemorySettings settings;
     ScriptedMessages boxes;
     ScriptedPrintSetup setup;
-    boxes.AnswerYesNoCancel(kAnswerNo).AnswerYesNoCancel(kAnswerNo);
-    const QString pdf = out_ + "/missing-folder/gig.pdf";
-    setup.Answer(PrintDestination{PrintDestination::Kind::PdfFile, pdf});
-    auto form = WindowWithSelection({3});
+    boxes.AnswerYesNoCancel(folder ? kAnswerYes : kAnswerNo).AnswerYesNoCancel(kAnswerNo);
+    setup.Answer(PrintDestination{
+        folder ? PrintDestination::Kind::PdfFolder : PrintDestination::Kind::PdfFile,
+        folder ? out_ : target});
+    auto form = WindowWithSelection({3, 4, 127});
+    form->ShowSlot(0, false);
     form->PrintClick();
+
     QCOMPARE(boxes.Texts(ScriptedMessages::Kind::Error),
-             QStringList{"Cannot create file " + QDir::toNativeSeparators(pdf)});
-    QVERIFY(!QFileInfo::exists(pdf));
+             QStringList{"Nothing was printed. This file cannot be written:\n" +
+                         QDir::toNativeSeparators(target) + ": " + reason});
+    QCOMPARE(boxes.Texts(ScriptedMessages::Kind::YesNo), QStringList{});
+    QCOMPARE(form->CurrentSlot(), 0);
+    const auto all = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    QCOMPARE(QDir(out_).entryList(all), QStringList{name});
+    const QFileInfo left(target);
+    QCOMPARE(left.isSymLink(), obstacle.endsWith("link"));
+    QCOMPARE(left.isDir(), obstacle == "folder");
+    if (obstacle == "link") QCOMPARE(ReadAll(outside), QByteArray("outside"));
+    if (obstacle == "dangling link") QVERIFY(!QFileInfo::exists(outside));
+}
+
+void TestPrint::failedJobLeavesTheOldFile_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("name");  // the first job's file, there before
+    QTest::newRow("one file") << false << "gig.pdf";
+    QTest::newRow("a file per slot") << true << "003 Song 1.pdf";
+}
+
+void TestPrint::failedJobLeavesTheOldFile() {
+    // The disk takes no more than a few bytes from this process: the first job cannot be
+    // written whole. It takes the place of nothing, leaves nothing beside it, and the print
+    // stops there with one message.
+#if !defined(Q_OS_UNIX)
+    QSKIP("needs a limit on the size of files written");
+#else
+    QFETCH(bool, folder);
+    QFETCH(QString, name);
+    const QString target = out_ + "/" + name;
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    MemorySettings settings;
+    ScriptedMessages boxes;
+    ScriptedPrintSetup setup;
+    boxes.AnswerYesNoCancel(folder ? kAnswerYes : kAnswerNo).AnswerYesNoCancel(kAnswerNo);
+    if (folder) boxes.AnswerYesNo(true);  // replace the old file
+    setup.Answer(PrintDestination{
+        folder ? PrintDestination::Kind::PdfFolder : PrintDestination::Kind::PdfFile,
+        folder ? out_ : target});
+    auto form = WindowWithSelection({3, 4, 127});
+
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 1024;
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not an end
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    form->PrintClick();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousSignal);
+
+    QCOMPARE(boxes.Texts(ScriptedMessages::Kind::Error),
+             QStringList{"Cannot create file " + QDir::toNativeSeparators(target) + "\n" +
+                         std::strerror(EFBIG)});
+    const auto all = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    QCOMPARE(QDir(out_).entryList(all), QStringList{name});
+    QCOMPARE(ReadAll(target), QByteArray("old"));
+#endif
 }
 
 QTEST_MAIN(TestPrint)
