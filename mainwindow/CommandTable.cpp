@@ -129,6 +129,20 @@ std::vector<MenuCommand> BuildTable() {
                  "Volume, transpose and hold time of the selected slots"});
     t.push_back({m, nullptr, kNone, nullptr});
     AddShared(t, m, true, true);
+    // The text size of both views; no document bytes change.
+    t.push_back({m, nullptr, kNone, nullptr});
+    t.push_back({m, "Zoom In", QKeyCombination(kCtrl, Qt::Key_Plus), "MenuZoomInClick",
+                 &M::MenuZoomInClick, false, nullptr, true});
+    t.push_back({m, "Zoom Out", QKeyCombination(kCtrl, Qt::Key_Minus), "MenuZoomOutClick",
+                 &M::MenuZoomOutClick, false, nullptr, true});
+    t.push_back({m, "Normal Size", QKeyCombination(kCtrl, Qt::Key_0), "MenuZoomResetClick",
+                 &M::MenuZoomResetClick, false, nullptr, true});
+    // Ctrl+plus as keyboards without a plus key of its own send it.
+    for (const QKeyCombination key : {QKeyCombination(kCtrl, Qt::Key_Equal),
+                                      QKeyCombination(kCtrl | Qt::ShiftModifier, Qt::Key_Equal),
+                                      QKeyCombination(kCtrl | Qt::ShiftModifier, Qt::Key_Plus)})
+        t.push_back(
+            {m, "Zoom In", key, "MenuZoomInClick", &M::MenuZoomInClick, true, nullptr, true});
     AddControlKeys(t);
 
     // Set list view.

@@ -291,7 +291,7 @@ void DragAndDrop::SlotMouseMove(Qt::MouseButtons buttons, QPoint pos) {
     view.topIndex = TopIndex(window_.SlotView());
     view.itemCount = window_.SlotView().count();
     view.columnCount = hooks_.columnCount();
-    view.itemHeight = ItemPainter::kItemHeight;
+    view.itemHeight = ItemHeightOf(window_.SlotView());
     // The client height already leaves out the horizontal scroll bar.
     view.scrollBarSize = 0;
     const SlotMoveSteps steps =
@@ -314,7 +314,7 @@ void DragAndDrop::ScrollSlotTick() {
     view.height = window_.SlotView().viewport()->height();
     view.topIndex = TopIndex(window_.SlotView());
     view.columnCount = hooks_.columnCount();
-    view.itemHeight = ItemPainter::kItemHeight;
+    view.itemHeight = ItemHeightOf(window_.SlotView());
     SetTopIndex(window_.SlotView(), drag_.SlotScrollTop(view));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "document/Document.h"
+#include "mainwindow/ListZoom.h"
 #include "mainwindow/MainWidgets.h"
 #include "mainwindow/SlotColumnLayout.h"
 #include "mainwindow/WindowContext.h"
@@ -95,6 +96,7 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     [[nodiscard]] DragAndDrop& Dragging() { return *drag_; }
     [[nodiscard]] FindCommands& Finding() { return *find_; }
     [[nodiscard]] TSyncPanel& Finder() { return *finder_; }
+    [[nodiscard]] ListZoom& Zoom() { return zoom_; }
 
     // --- Handlers: start-up, file commands, showing (FormMainStartup.cpp, FormMainShow.cpp) ---
     void TimerFirstStartTimer();
@@ -137,6 +139,12 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     void AdjustSlotColumns();
     void EditNumColsChange();
     void FormResize();
+    // The text size of both views: Ctrl+plus, Ctrl+minus, Ctrl+0.
+    void MenuZoomInClick();
+    void MenuZoomOutClick();
+    void MenuZoomResetClick();
+    // The views were zoomed: their columns and rows follow.
+    void ListZoomChanged();
     void ButtonXSClick() { SizeButtonClick(1); }
     void ButtonSClick() { SizeButtonClick(0); }
     void ButtonMClick() { SizeButtonClick(2); }
@@ -305,6 +313,7 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     int blankSizeDelta_ = 0;
     QString commentFontName_ = QStringLiteral("Arial");
     SlotColumnLayout columns_;
+    ListZoom zoom_;
     // The slot the details panel holds: a set list shown without its slot leaves the panel on
     // the slot it held, and what is typed there belongs to that slot.
     int panelList_ = 0;

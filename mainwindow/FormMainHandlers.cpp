@@ -78,6 +78,11 @@ void TFormMain::FormActivate() { colors_->Hide(); }
 void TFormMain::EditSoundClick() { values_->ChooseSound(); }
 void TFormMain::MenuValuesClick() { values_->EditValues(); }
 
+// The text size of the views.
+void TFormMain::MenuZoomInClick() { zoom_.ZoomIn(); }
+void TFormMain::MenuZoomOutClick() { zoom_.ZoomOut(); }
+void TFormMain::MenuZoomResetClick() { zoom_.Reset(); }
+
 // Undo and redo.
 void TFormMain::MenuUndoClick() { undo_->Undo(); }
 void TFormMain::MenuRedoClick() { undo_->Redo(); }

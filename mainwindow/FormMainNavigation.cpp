@@ -7,7 +7,6 @@
 #include <QSpinBox>
 
 #include "mainwindow/FormMain.h"
-#include "mainwindow/ItemPainter.h"
 #include "mainwindow/ItemRoles.h"
 #include "mainwindow/ListItemDelegate.h"
 #include "mainwindow/MainControls.h"
@@ -178,7 +177,8 @@ void TFormMain::EditNumColsChange() {
     const int setting = w_.editNumCols->text().toInt(&ok);
     // A field being retyped (empty) keeps the count it had.
     if (!ok || w_.comboSlotNr->height() == 0) return;
-    columns_.OnColumnsChanged(setting, ItemAreaHeight(*w_.comboSlotNr), ItemPainter::kItemHeight);
+    columns_.OnColumnsChanged(setting, ItemAreaHeight(*w_.comboSlotNr),
+                              ItemHeightOf(*w_.comboSlotNr));
     AdjustSlotColumns();
     EnsureSixteenRows();
 }
@@ -193,8 +193,15 @@ void TFormMain::FormResize() {
     w_.dockComment->setFixedHeight(
         window_fit::DetailsPanelHeight(centreHeight, w_.comboSlotNr->frameWidth()));
     columns_.OnResize(w_.editNumCols->value(), ItemAreaHeight(*w_.comboSlotNr),
-                      ItemPainter::kItemHeight);
+                      ItemHeightOf(*w_.comboSlotNr));
     AdjustSlotColumns();
+}
+
+void TFormMain::ListZoomChanged() {
+    // Rows and columns follow the new item height, and the window keeps 16 rows where the
+    // screen lets it.
+    FormResize();
+    if (isVisible()) EnsureSixteenRows();
 }
 
 // --- Size buttons ---

@@ -14,7 +14,6 @@
 #include "analysis/window/SyncPanel.h"
 #include "editing/TextTools.h"
 #include "mainwindow/FormMain.h"
-#include "mainwindow/ItemPainter.h"
 #include "mainwindow/ListItemDelegate.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/WindowFit.h"
@@ -65,6 +64,9 @@ void TFormMain::FormCreate(const QStringList& arguments) {
 
     // 4.-6. Every setting, the finder's threshold and the controls bound to this window.
     ini.IniLoadAll();
+    // The views' text size as last chosen.
+    zoom_.Attach(*w_.comboSlotNr, *w_.comboListNr, ini, [this] { ListZoomChanged(); });
+    zoom_.ShowStored();
     finder_->SetThreshold(ini.IniGetInt(QStringLiteral("SimilarPercentage"), 50));
     ini.IniShowForm(QStringLiteral("FormMain"));
 
@@ -108,7 +110,7 @@ void TFormMain::TimerFirstStartTimer() {
 void TFormMain::EnsureSixteenRows() {
     if (isMaximized() || isFullScreen()) return;
     if (QLayout* l = centralWidget()->layout()) l->activate();
-    const int wanted = 16 * ItemPainter::kItemHeight;
+    const int wanted = 16 * ItemHeightOf(*w_.comboSlotNr);
     const int missing = wanted - ItemAreaHeight(*w_.comboSlotNr);
     if (missing <= 0) return;
     // Growing the window pixel by pixel until the rows fit ends at the same height, or at the

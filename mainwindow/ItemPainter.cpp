@@ -5,10 +5,10 @@
 
 namespace velmar {
 
-QFont ItemPainter::ViewFont() {
+QFont ItemPainter::ViewFont(int zoom) {
     QFont font(QStringLiteral("Verdana"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(kFontPixelHeight);
+    font.setPixelSize(Scaled(kFontPixelHeight, zoom));
     font.setBold(true);
     return font;
 }
@@ -64,16 +64,18 @@ void ItemPainter::Paint(QPainter& painter, const ItemLook& look) {
 
     int indent = 0;
     if (slot && look.marker) {
-        const QRect square(rect.left(), rect.top(), kMarkerSize, kMarkerSize);
+        const int size = Scaled(kMarkerSize, look.zoom);
+        const QRect square(rect.left(), rect.top(), size, size);
         painter.fillRect(square, Qt::black);  // the one-pixel black outline
         painter.fillRect(square.adjusted(1, 1, -1, -1), *look.marker);
-        indent = kMarkerIndent;
+        indent = Scaled(kMarkerIndent, look.zoom);
     }
 
-    painter.setFont(ViewFont());
+    painter.setFont(ViewFont(look.zoom));
     const QFontMetrics metrics(painter.font());
+    const int reserve = Scaled(kTextReserve, look.zoom);
     const QString text = slot && look.columnWidth >= 0
-                             ? FitText(look.text, metrics, look.columnWidth - kTextReserve)
+                             ? FitText(look.text, metrics, look.columnWidth - reserve)
                              : look.text;
     if (!text.isEmpty()) {
         // Opaque text: its cell covers the right-hand part of the marker square.

@@ -58,19 +58,28 @@ struct ItemLook {
     // painted then). Negative: no limit (the set list view never shortens its text).
     int columnWidth = -1;
     DropMark dropMark = DropMark::None;
+    // Size of text, row, marker and indents in percent of the normal size (the list zoom).
+    int zoom = 100;
 };
 
 class ItemPainter {
   public:
+    // The sizes at normal size (zoom 100); a zoom scales each of them.
     static constexpr int kItemHeight = 13;       // both views, every size code
     static constexpr int kFontPixelHeight = 11;  // Verdana bold, character height
     static constexpr int kMarkerSize = 15;       // the colour square (overlaps the next item)
     static constexpr int kMarkerIndent = 12;     // text indent of items with a marker
     static constexpr int kTextReserve = 15;      // a slot text may use column width - 15
 
-    // The font of both views: Verdana bold, 11 pixels high (a metric-compatible face
-    // stands in where Verdana is not installed).
-    [[nodiscard]] static QFont ViewFont();
+    // `size` at a zoom of `percent`, rounded to whole pixels.
+    [[nodiscard]] static constexpr int Scaled(int size, int percent) {
+        return (size * percent + 50) / 100;
+    }
+    [[nodiscard]] static constexpr int ItemHeight(int zoom) { return Scaled(kItemHeight, zoom); }
+
+    // The font of both views: Verdana bold, 11 pixels high at normal size (a metric-compatible
+    // face stands in where Verdana is not installed).
+    [[nodiscard]] static QFont ViewFont(int zoom = 100);
 
     // Background and text colour of an item in the given state. On amber the texts are dark
     // enough to keep a contrast of at least 4.5:1.

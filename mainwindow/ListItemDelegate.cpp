@@ -62,6 +62,7 @@ ItemLook ListItemDelegate::LookFor(const QStyleOptionViewItem& option,
         }
         look.columnWidth = columnWidth_;
     }
+    look.zoom = zoom_;
     return look;
 }
 
@@ -73,11 +74,9 @@ void ListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
 QSize ListItemDelegate::sizeHint(const QStyleOptionViewItem& /*option*/,
                                  const QModelIndex& index) const {
-    if (kind_ == ItemKind::Slot && columnWidth_ > 0)
-        return {columnWidth_, ItemPainter::kItemHeight};
-    const QFontMetrics metrics(ItemPainter::ViewFont());
-    return {metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 4,
-            ItemPainter::kItemHeight};
+    if (kind_ == ItemKind::Slot && columnWidth_ > 0) return {columnWidth_, ItemHeight()};
+    const QFontMetrics metrics(ItemPainter::ViewFont(zoom_));
+    return {metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 4, ItemHeight()};
 }
 
 ListItemDelegate* SetUpItemView(QListView& view, ItemKind kind) {
@@ -118,6 +117,23 @@ ListItemDelegate* ItemDelegateOf(const QListView& view) {
     return qobject_cast<ListItemDelegate*>(view.itemDelegate());
 }
 
+int ItemHeightOf(const QListView& view) {
+    const ListItemDelegate* delegate = ItemDelegateOf(view);
+    return delegate != nullptr ? delegate->ItemHeight() : ItemPainter::kItemHeight;
+}
+
+void SetViewZoom(QListView& view, int percent) {
+    ListItemDelegate* delegate = ItemDelegateOf(view);
+    if (delegate == nullptr) return;
+    delegate->SetZoom(percent);
+    view.setFont(ItemPainter::ViewFont(percent));
+    if (view.gridSize().isValid())
+        view.setGridSize(QSize(view.gridSize().width(), delegate->ItemHeight()));
+    // The rows are all one size, measured again when the view lays its items out anew.
+    view.doItemsLayout();
+    view.viewport()->update();
+}
+
 int ItemAreaHeight(const QListView& slotView) {
     // The list starts a new column when an item would end on the last pixel row of the view
     // (it compares with the bottom row, not the height), so that row holds no item.
@@ -128,11 +144,11 @@ void ApplySlotColumns(QListView& slotView, const SlotColumnLayout& layout, int s
     if (layout.ColumnCount() == 0) return;
     const int width = slotView.width();
     const int grid = layout.GridColumnWidth(width);
-    if (grid > 0) slotView.setGridSize(QSize(grid, ItemPainter::kItemHeight));
+    if (grid > 0) slotView.setGridSize(QSize(grid, ItemHeightOf(slotView)));
     if (ListItemDelegate* delegate = ItemDelegateOf(slotView))
         delegate->SetColumnWidth(layout.PaintColumnWidth(width));
     const bool scroll = layout.NeedsHorizontalScrollBar(setting, slotView.viewport()->height(),
-                                                        ItemPainter::kItemHeight);
+                                                        ItemHeightOf(slotView));
     slotView.setHorizontalScrollBarPolicy(scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     slotView.viewport()->update();
 }

@@ -15,7 +15,7 @@ class QListView;
 //     SetUpItemView(*slotView, ItemKind::Slot);      // installs a ListItemDelegate
 //     SetUpItemView(*listView, ItemKind::SetList);
 //     ...on resize / spin change / show:
-//     layout.OnResize(setting, ItemAreaHeight(*slotView), ItemPainter::kItemHeight);
+//     layout.OnResize(setting, ItemAreaHeight(*slotView), ItemHeightOf(*slotView));
 //     ApplySlotColumns(*slotView, layout, setting);
 namespace velmar {
 
@@ -30,6 +30,10 @@ class ListItemDelegate : public QStyledItemDelegate {
     // Slot view: trunc(view width / column count) (SlotColumnLayout::PaintColumnWidth).
     void SetColumnWidth(int width) { columnWidth_ = width; }
     [[nodiscard]] int ColumnWidth() const { return columnWidth_; }
+    // The list zoom in percent: text, rows and marker of every item.
+    void SetZoom(int percent) { zoom_ = percent; }
+    [[nodiscard]] int Zoom() const { return zoom_; }
+    [[nodiscard]] int ItemHeight() const { return ItemPainter::ItemHeight(zoom_); }
 
     // Builds the ItemLook of one index the way paint() sees it (tests and single repaints).
     [[nodiscard]] ItemLook LookFor(const QStyleOptionViewItem& option,
@@ -43,6 +47,7 @@ class ListItemDelegate : public QStyledItemDelegate {
   private:
     ItemKind kind_;
     int columnWidth_ = -1;
+    int zoom_ = 100;
 };
 
 // Makes a QListView one of the two views: black, the view font, fixed 13-pixel rows,
@@ -54,6 +59,11 @@ ListItemDelegate* SetUpItemView(QListView& view, ItemKind kind);
 
 // The delegate installed by SetUpItemView, or nullptr.
 [[nodiscard]] ListItemDelegate* ItemDelegateOf(const QListView& view);
+
+// The height of the view's items at its zoom (13 at normal size).
+[[nodiscard]] int ItemHeightOf(const QListView& view);
+// Shows the view's items at a zoom of `percent` (font and rows), laid out again at once.
+void SetViewZoom(QListView& view, int percent);
 
 // The height the slot view's items can use: inside its frame, without a scroll bar. The
 // automatic column count counts its rows in this height.

@@ -33,6 +33,8 @@ void RegisterSettings(IniStore& store) {
     // Widths in pixels of the set list view and the similar-slot panel.
     store.IniAddInt(key, section, "ListWidth", none, none, 200, IniType::Integer, kPanelWidthRange);
     store.IniAddInt(key, section, "SyncWidth", none, none, 200, IniType::Integer, kPanelWidthRange);
+    // Text size of both views in percent (Ctrl+plus, Ctrl+minus, Ctrl+0).
+    store.IniAddInt(key, section, "ListZoom", none, none, 100, IniType::Integer, kListZoomRange);
 }
 
 }  // namespace velmar

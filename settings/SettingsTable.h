@@ -22,8 +22,10 @@ inline constexpr IniRange kColumnsRange{0, 9};
 inline constexpr IniRange kPanelWidthRange{40, 2000};
 // Set list and slot numbers.
 inline constexpr IniRange kIndexRange{0, 127};
+// Text size of the slot view and the set list view, in percent of the normal size.
+inline constexpr IniRange kListZoomRange{60, 300};
 
-// Registers the 15 settings in their fixed order (the order IniLoadAll and IniStoreAll visit).
+// Registers the settings in their fixed order (the order IniLoadAll and IniStoreAll visit).
 void RegisterSettings(IniStore& store);
 
 }  // namespace velmar

@@ -178,6 +178,14 @@ void TestMainWindowKeys::contextMenus_data() {
                              "(hidden)Open|Ctrl+O",           "(hidden)Save|Ctrl+S",
                              "(hidden)Save As|F12",           "(hidden)Goto Previous List|F5",
                              "(hidden)Goto Next List|F6",     "(hidden)(Last Selected)|Ctrl+G"};
+    // The text size of both views; Ctrl+plus as keyboards without a plus key send it.
+    const QStringList zoom{"-",
+                           "Zoom In|Ctrl++",
+                           "Zoom Out|Ctrl+-",
+                           "Normal Size|Ctrl+0",
+                           "(hidden)Zoom In|Ctrl+=",
+                           "(hidden)Zoom In|Ctrl+Shift+=",
+                           "(hidden)Zoom In|Ctrl+Shift++"};
     // Every button and finder box by key.
     const QStringList controls{"(hidden)Help|F1",
                                "(hidden)About|Shift+F1",
@@ -215,7 +223,7 @@ void TestMainWindowKeys::contextMenus_data() {
                shared +
                QStringList{"Print Selected|Ctrl+P", "-", "Focus on Name|F2",
                            "Focus on Comment|F4"} +
-               hidden + controls;
+               hidden + zoom + controls;
     QTest::newRow("set list view") << 1
                                    << QStringList{"Clear|Ctrl+Alt+Y",
                                                   "Cut|Ctrl+Alt+X",

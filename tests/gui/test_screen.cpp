@@ -12,6 +12,7 @@
 
 #include "mainwindow/ItemPainter.h"
 #include "mainwindow/ListItemDelegate.h"
+#include "mainwindow/ListZoom.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/WindowFit.h"
 #include "platform/SettingsBackend.h"
@@ -75,6 +76,10 @@ class TestScreen : public QObject {
     void lastSlotInSightAtEveryHeight();
     void storedPlacementComesBackOnScreen_data();
     void storedPlacementComesBackOnScreen();
+    void zoomKeys_data();
+    void zoomKeys();
+    void zoomIsKeptForTheNextStart();
+    void everyZoomStepKeepsEverySlotInSight();
 
   private:
     [[nodiscard]] QRect Available() const {
@@ -228,6 +233,97 @@ void TestScreen::storedPlacementComesBackOnScreen() {
         QCOMPARE(form->size(), stored.size());
     else
         QCOMPARE(frame.size(), Available().size());
+}
+
+void TestScreen::zoomKeys_data() {
+    QTest::addColumn<QString>("stored");  // the size the last run ended with
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("expected");
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Ctrl+plus") << "100" << int(Qt::Key_Plus) << ctrl << 110;
+    QTest::newRow("Ctrl+Shift+plus") << "100" << int(Qt::Key_Plus) << ctrlShift << 110;
+    QTest::newRow("Ctrl+=") << "100" << int(Qt::Key_Equal) << ctrl << 110;
+    QTest::newRow("Ctrl+Shift+=") << "100" << int(Qt::Key_Equal) << ctrlShift << 110;
+    QTest::newRow("Ctrl+plus, keypad")
+        << "100" << int(Qt::Key_Plus) << int(ctrl | Qt::KeypadModifier) << 110;
+    QTest::newRow("Ctrl+minus") << "100" << int(Qt::Key_Minus) << ctrl << 90;
+    QTest::newRow("Ctrl+0") << "150" << int(Qt::Key_0) << ctrl << 100;
+    QTest::newRow("between two steps") << "130" << int(Qt::Key_Plus) << ctrl << 150;
+    QTest::newRow("largest") << "300" << int(Qt::Key_Plus) << ctrl << 300;
+    QTest::newRow("smallest") << "60" << int(Qt::Key_Minus) << ctrl << 60;
+}
+
+// The keys zoom both views from wherever the focus is in the window: the rows of both take the
+// zoomed item height, and the new size is stored at once.
+void TestScreen::zoomKeys() {
+    QFETCH(QString, stored);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, expected);
+    MemorySettings settings;
+    settings.Put("ListZoom", stored);
+    auto form = StartWindow({file_});
+    PressKey(form->MemoComment(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(form->Zoom().Percent(), expected);
+    QCOMPARE(settings.Stored("ListZoom"), QString::number(expected));
+    const int height = ItemPainter::ItemHeight(expected);
+    for (const TListView* view : {form->ComboSlotNr(), form->ComboListNr()}) {
+        QCOMPARE(view->visualRect(view->model()->index(1, 0)).top() -
+                     view->visualRect(view->model()->index(0, 0)).top(),
+                 height);
+        QCOMPARE(view->font().pixelSize(), ItemPainter::Scaled(11, expected));
+    }
+    QVERIFY(!form->Doc().FileModified());
+}
+
+// The size chosen in one run is where the next begins; Ctrl+0 goes back to the normal size.
+void TestScreen::zoomIsKeptForTheNextStart() {
+    MemorySettings settings;
+    {
+        auto form = StartWindow({file_});
+        PressKey(form->ComboSlotNr(), Qt::Key_Plus, Qt::ControlModifier);
+        PressKey(form->ComboSlotNr(), Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(form->close());
+    }
+    QCOMPARE(settings.Stored("ListZoom"), QString("125"));
+    auto again = StartWindow({file_});
+    TListView* view = again->ComboSlotNr();
+    QCOMPARE(again->Zoom().Percent(), 125);
+    QCOMPARE(view->gridSize().height(), ItemPainter::ItemHeight(125));
+    QCOMPARE(again->ComboListNr()->visualRect(again->ComboListNr()->model()->index(1, 0)).top(),
+             ItemPainter::ItemHeight(125));
+    PressKey(view, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(view->gridSize().height(), ItemPainter::kItemHeight);
+    QCOMPARE(settings.Stored("ListZoom"), QString("100"));
+}
+
+// From the smallest to the largest size, in a window as low as it may be, the slot view's
+// columns follow the item height: every slot stays in sight without a scroll bar, and the
+// window grows for 16 rows but stays on the screen.
+void TestScreen::everyZoomStepKeepsEverySlotInSight() {
+    MemorySettings settings;
+    settings.Put("ListZoom", "60");
+    auto form = StartWindow({file_});
+    form->resize(900, window_fit::kMinimumHeight);
+    TListView* view = form->ComboSlotNr();
+    for (int step = 0;; ++step) {
+        const int percent = form->Zoom().Percent();
+        QApplication::processEvents();
+        const int height = ItemPainter::ItemHeight(percent);
+        QCOMPARE(view->gridSize().height(), height);
+        const QRect last = view->visualRect(view->model()->index(127, 0));
+        QVERIFY2(view->viewport()->rect().contains(last),
+                 qPrintable(QStringLiteral("%1 %: %2").arg(percent).arg(Describe(view))));
+        QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(Available().contains(form->frameGeometry()));
+        if (percent == ListZoom::kLargest) break;
+        QVERIFY(step < 20);
+        form->MenuZoomInClick();
+    }
+    // At the largest size 16 rows do not fit the screen: the window ends at its available height.
+    QCOMPARE(form->frameGeometry().height(), Available().height());
 }
 
 QTEST_MAIN(TestScreen)

@@ -52,7 +52,7 @@ class SettingsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void tableRegistersTheFifteenSettingsInOrder();
+    void tableRegistersTheSettingsInOrder();
     void loadReadsStoredTextsByType_data();
     void loadReadsStoredTextsByType();
     void realsUseTheUserLocale();
@@ -71,7 +71,7 @@ class SettingsTest : public QObject {
     void storeOfAnUnconvertibleControlTextWritesNothing();
 };
 
-void SettingsTest::tableRegistersTheFifteenSettingsInOrder() {
+void SettingsTest::tableRegistersTheSettingsInOrder() {
     struct Row {
         const char* name;
         IniType type;
@@ -95,6 +95,7 @@ void SettingsTest::tableRegistersTheFifteenSettingsInOrder() {
         {"DeleteDragSource", IniType::Boolean, "0", "CheckDeleteDragSource", "FormOptions"},
         {"ListWidth", IniType::Integer, "200", "", ""},
         {"SyncWidth", IniType::Integer, "200", "", ""},
+        {"ListZoom", IniType::Integer, "100", "", ""},
     };
     Fixture f;
     const auto& entries = f.store.Entries();
@@ -109,7 +110,7 @@ void SettingsTest::tableRegistersTheFifteenSettingsInOrder() {
         QCOMPARE(e.KeyPath(), kMain);
         QVERIFY(!e.value.isValid());  // unset until loaded
     }
-    // First run: everything takes its default, and storing writes all 15 values.
+    // First run: everything takes its default, and storing writes every value.
     f.store.IniLoadAll();
     QCOMPARE(f.store.IniGetInt("ListWidth"), 200);
     QCOMPARE(f.store.IniGetBool("AutoOpenFile"), true);
@@ -230,6 +231,10 @@ void SettingsTest::outOfRangeStoredValueIsReportedAndTheDefaultUsed_data() {
                                       << "2001" << 200 << true;
     QTest::newRow("sync width top") << "SyncWidth"
                                     << "2000" << 2000 << false;
+    QTest::newRow("list zoom below") << "ListZoom"
+                                     << "59" << 100 << true;
+    QTest::newRow("list zoom top") << "ListZoom"
+                                   << "300" << 300 << false;
     QTest::newRow("set list above") << "LastSetList"
                                     << "128" << 0 << true;
     QTest::newRow("set list top") << "LastSetList"

@@ -125,7 +125,7 @@ void SettingsBackendTest::storeSurvivesAProgramRestart() {
     QCOMPARE(second.IniGetBool("SameComment"), true);
     QCOMPARE(second.IniGetInt("SimilarPercentage"), 50);
     QSettings file(root.filePath("Velmar/Main.conf"), QSettings::IniFormat);
-    QCOMPARE(file.childKeys().size(), 15);
+    QCOMPARE(file.childKeys().size(), int(second.Entries().size()));
     QCOMPARE(file.value("SameComment").toString(), QStringLiteral("1"));
     QVERIFY(messages.Boxes().isEmpty());
 }
@@ -167,7 +167,8 @@ void SettingsBackendTest::unwritableStoreTellsOncePerOccasion() {
     // Every setting written at once: one box that counts the rest.
     store.IniStoreAll();
     QCOMPARE(messages.Boxes().size(), 3);
-    QVERIFY2(messages.Boxes()[2].text.contains("14 more"), qPrintable(messages.Boxes()[2].text));
+    const QString more = QStringLiteral("%1 more").arg(store.Entries().size() - 1);
+    QVERIFY2(messages.Boxes()[2].text.contains(more), qPrintable(messages.Boxes()[2].text));
     // Nothing was lost in memory.
     QCOMPARE(store.IniGetInt("LastSlot"), 40);
 }

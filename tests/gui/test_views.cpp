@@ -103,6 +103,8 @@ class TestViews : public QObject {
     void delegateReadsRoles();
     void highlightTextFollowsViewFocus();
     void rendersRowsToPng();
+    void zoomScalesTheItem_data();
+    void zoomScalesTheItem();
 };
 
 void TestViews::backgroundAndTextColours_data() {
@@ -331,6 +333,53 @@ void TestViews::setListItemsAreNeverShortenedOrMarked() {
     QCOMPARE(CountColour(image, image.rect(), item_colors::kPickedText), 0);
     QVERIFY(RightmostInk(image, item_colors::kBackground) > 100);
     QCOMPARE(CountColour(image, image.rect(), kSentinel), 0);
+}
+
+void TestViews::zoomScalesTheItem_data() {
+    QTest::addColumn<int>("zoom");
+    for (int zoom : {60, 100, 150, 200, 300}) QTest::addRow("%d %%", zoom) << zoom;
+}
+
+// Text, marker and row grow with the zoom; the text's ink keeps its proportions, measured
+// against the normal size.
+void TestViews::zoomScalesTheItem() {
+    QFETCH(int, zoom);
+    const auto paint = [](int z) {
+        ItemLook look = SlotLook(QStringLiteral("000 Slot"));
+        look.zoom = z;
+        look.rect = QRect(0, 0, 400, ItemPainter::ItemHeight(z));
+        look.columnWidth = 400;
+        look.marker = SlotColour(9);
+        QImage image(400, look.rect.height(), QImage::Format_ARGB32);
+        image.fill(kSentinel);
+        QPainter painter(&image);
+        ItemPainter::Paint(painter, look);
+        return image;
+    };
+    // Every pixel of the (smoothed) text: neither background nor marker.
+    const auto ink = [](const QImage& image) {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (At(image, x, y) != item_colors::kBackground &&
+                    At(image, x, y) != SlotColour(9) && At(image, x, y) != kSentinel)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const QImage image = paint(zoom);
+    QCOMPARE(image.height(), (13 * zoom + 50) / 100);
+    const QRect normal = ink(paint(100));
+    const QRect zoomed = ink(image);
+    const double scale = zoom / 100.0;
+    QVERIFY2(std::abs(zoomed.height() - normal.height() * scale) <= 2,
+             qPrintable(QString("ink %1 high at %2 %").arg(zoomed.height()).arg(zoom)));
+    QVERIFY2(std::abs(zoomed.right() - normal.right() * scale) <= 4 + scale,
+             qPrintable(QString("ink to %1 at %2 %").arg(zoomed.right()).arg(zoom)));
+    // The marker: inside its square left of the text, down to the row's last pixel row but one.
+    const int indent = (12 * zoom + 50) / 100;
+    QCOMPARE(At(image, indent - 2, 2), SlotColour(9));
+    QCOMPARE(At(image, 2, image.height() - 2), SlotColour(9));
+    QVERIFY(zoomed.left() >= indent);
 }
 
 void TestViews::delegateReadsRoles() {
