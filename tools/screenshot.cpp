@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "analysis/window/SyncPanel.h"
 #include "mainwindow/FormMain.h"
 #include "mainwindow/MainControls.h"
 #include "platform/SettingsBackend.h"
@@ -34,6 +35,10 @@ int main(int argc, char* argv[]) {
     form.ShowSetList(0, false, true);
     form.ShowSlot(2, true);
     form.ComboSlotNr()->setFocus();
+    // The finder lists the shown slot's relatives, as it does within a second in the program.
+    form.TimerSyncTimer();
+    for (int i = 0; i < 100000 && form.Finder().SyncThread() != nullptr; ++i)
+        QApplication::processEvents();
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
 
     QImage picture = form.grab().toImage();
