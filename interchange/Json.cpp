@@ -137,8 +137,8 @@ class Parser {
             SkipBlanks();
             if (!Expect(':', "':' after the member name")) return false;
             SkipBlanks();
-            value.members.emplace_back(std::move(name), JsonValue{});
-            if (!ParseValue(value.members.back().second, depth + 1)) return false;
+            value.members.push_back({std::move(name), JsonValue{}});
+            if (!ParseValue(value.members.back().value, depth + 1)) return false;
             SkipBlanks();
             if (Peek() == '}') {
                 Advance();

@@ -11,18 +11,27 @@
 // counted from 1, columns in characters) so a hand-edited file can be corrected.
 namespace velmar {
 
+struct JsonMember;
+
 struct JsonValue {
     enum class Kind { Null, Bool, Number, String, Array, Object };
     Kind kind = Kind::Null;
     bool boolean = false;
     std::string text;  // a string's value (UTF-8), or a number as written
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;  // in the order written
+    // An object's members in the order written. A pair of a type not yet complete is not
+    // allowed; a vector of one is.
+    std::vector<JsonMember> members;
     int line = 0;
     int column = 0;
 
     // The member of an object by name, nullptr when there is none.
     [[nodiscard]] const JsonValue* Find(std::string_view name) const;
+};
+
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 struct JsonError {

@@ -66,11 +66,11 @@ class Planner {
     bool Members(const JsonValue& object, int list, int slot,
                  std::initializer_list<std::string_view> required,
                  std::initializer_list<std::string_view> optional) {
-        for (const auto& [name, value] : object.members) {
-            const auto known = [&](std::string_view n) { return n == name; };
+        for (const JsonMember& member : object.members) {
+            const auto known = [&member](std::string_view n) { return n == member.name; };
             if (std::none_of(required.begin(), required.end(), known) &&
                 std::none_of(optional.begin(), optional.end(), known))
-                Error(list, slot, name, "unknown field", value);
+                Error(list, slot, member.name, "unknown field", member.value);
         }
         bool complete = true;
         for (std::string_view name : required) {
