@@ -79,7 +79,7 @@ LoadResult Document::LoadFile(const std::string& name) {
         result.error = "Error 002 \"" + why + "\" while opening file " + name + "! (Reset)";
         return result;
     };
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(Utf8Path(name).string().c_str(), "rb"));
+    std::unique_ptr<std::FILE, FileCloser> file(OpenFileUtf8(name, "rb"));
     if (!file) return error002(std::strerror(errno));
     std::vector<std::uint8_t> bytes;
     try {

@@ -162,7 +162,8 @@ TEST(Load, DirectoryMayTouchTheChunkButNotShareAByte) {
 }
 
 TEST(FindChunks, StopsAtTheFirstDuplicateMet) {
-    auto image = [](std::initializer_list<std::pair<std::size_t, const char*>> tags, std::size_t size) {
+    auto image = [](std::initializer_list<std::pair<std::size_t, const char*>> tags,
+                    std::size_t size) {
         std::vector<std::uint8_t> bytes(size, 0);
         for (const auto& [at, tag] : tags) std::copy(tag, tag + 4, bytes.begin() + at);
         return bytes;
@@ -171,8 +172,10 @@ TEST(FindChunks, StopsAtTheFirstDuplicateMet) {
     EXPECT_EQ(plain.error, 0);
     EXPECT_EQ(plain.sdbPos, 4u);
     EXPECT_EQ(plain.sbkPos, 20u);
-    EXPECT_EQ(FindChunks(image({{4, "SDB1"}, {20, "SBK1"}, {30, "SDB1"}, {40, "SBK1"}}, 64)).error, 5);
-    EXPECT_EQ(FindChunks(image({{4, "SDB1"}, {20, "SBK1"}, {30, "SBK1"}, {40, "SDB1"}}, 64)).error, 6);
+    EXPECT_EQ(FindChunks(image({{4, "SDB1"}, {20, "SBK1"}, {30, "SDB1"}, {40, "SBK1"}}, 64)).error,
+              5);
+    EXPECT_EQ(FindChunks(image({{4, "SDB1"}, {20, "SBK1"}, {30, "SBK1"}, {40, "SDB1"}}, 64)).error,
+              6);
     // The search ends at size - 4: a tag that needs one more byte is not found.
     auto cut = image({{20, "SBK1"}}, 64);
     cut.resize(63);
@@ -180,6 +183,21 @@ TEST(FindChunks, StopsAtTheFirstDuplicateMet) {
     EXPECT_EQ(FindChunks(cut).sdbPos, 0u);
     EXPECT_EQ(FindChunks(image({{0, "SBK1"}}, 8)).sbkPos, 0u);  // offset 0 reads as missing
     EXPECT_EQ(FindChunks(std::vector<std::uint8_t>{'S', 'B'}).error, 0);
+}
+
+// A file name beyond ASCII (UTF-8 here, as the window and the CLI pass it) loads as it saves,
+// on Windows too, where the C library's fopen would take the ANSI code page.
+TEST(Load, NameBeyondAscii) {
+    ScratchDir dir;
+    const std::string name = dir.File("B\xC3\xBChne K\xC3\xB6ln.pcg");
+    Document doc;
+    LoadOrDie(doc, BlankImage());
+    doc.SetSlotName(3, 4, "Intro");
+    ASSERT_TRUE(SaveDocument(doc, name, false).ok);
+    Document again;
+    const LoadResult loaded = again.LoadFile(name);
+    ASSERT_TRUE(loaded.ok) << loaded.error;
+    EXPECT_EQ(again.GetSlotName(3, 4), "Intro");
 }
 
 }  // namespace
