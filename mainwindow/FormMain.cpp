@@ -12,22 +12,9 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "analysis/window/FindCommands.h"
-#include "analysis/window/PrintCommands.h"
-#include "analysis/window/ReportCommands.h"
-#include "analysis/window/SyncPanel.h"
 #include "document/EditStep.h"
-#include "editing/window/ListClipboardCommands.h"
-#include "editing/window/RenameCommands.h"
-#include "editing/window/ReorderCommands.h"
-#include "editing/window/SlotClipboardCommands.h"
-#include "editing/window/ValuesCommands.h"
-#include "mainwindow/ColorPicker.h"
-#include "mainwindow/DragAndDrop.h"
-#include "mainwindow/FileCommands.h"
+#include "mainwindow/FormFeatures.h"
 #include "mainwindow/MainControls.h"
-#include "mainwindow/PickMode.h"
-#include "mainwindow/UndoCommands.h"
 #include "mainwindow/ValueFields.h"
 #include "platform/FileText.h"
 
@@ -74,8 +61,8 @@ TFormMain::~TFormMain() {
           static_cast<QObject*>(w_.editNumCols)})
         disconnect(child, nullptr, nullptr, nullptr);
     // The features that are children of the window go before the state they read.
-    delete drag_;
-    delete colors_;
+    delete f_->drag;
+    delete f_->colors;
     StopSimilarSearch();
     doc_.SetListener(nullptr);
 }
@@ -83,33 +70,36 @@ TFormMain::~TFormMain() {
 // After the window's own signals, so that a press in the slot view first shows the slot,
 // then toggles its pick, then starts a drag.
 void TFormMain::MakeFeatures() {
-    files_ = std::make_unique<FileCommands>(
+    f_ = std::make_unique<FormFeatures>();
+    f_->files = std::make_unique<FileCommands>(
         *this, *this, *w_.editFileName,
         FileCommands::Hooks{
             [this](const std::vector<std::string>& items) { DocumentLoaded(items); },
             [this] { StopSimilarSearch(); }});
-    slotClipboard_ = std::make_unique<SlotClipboardCommands>(*this);
-    pick_ = std::make_unique<PickMode>(*this, slotClipboard_->State().pick,
-                                       PickMode::Buttons{*Button(QStringLiteral("ButtonPick")),
-                                                         *Button(QStringLiteral("ButtonPickPaste")),
-                                                         *Button(QStringLiteral("ButtonReset"))},
-                                       [this] { MenuPasteClick(); });
-    slotClipboard_->SetPickMode(pick_.get());
-    listClipboard_ = std::make_unique<ListClipboardCommands>(*this, *slotClipboard_, *pick_);
-    reorder_ = std::make_unique<ReorderCommands>(*this);
-    rename_ = std::make_unique<RenameCommands>(*this, *w_.editSlotNr);
-    colors_ = new ColorPicker(*this, *this, *w_.buttonColor);
-    drag_ = new DragAndDrop(
+    f_->slotClipboard = std::make_unique<SlotClipboardCommands>(*this);
+    f_->pick =
+        std::make_unique<PickMode>(*this, f_->slotClipboard->State().pick,
+                                   PickMode::Buttons{*Button(QStringLiteral("ButtonPick")),
+                                                     *Button(QStringLiteral("ButtonPickPaste")),
+                                                     *Button(QStringLiteral("ButtonReset"))},
+                                   [this] { MenuPasteClick(); });
+    f_->slotClipboard->SetPickMode(f_->pick.get());
+    f_->listClipboard =
+        std::make_unique<ListClipboardCommands>(*this, *f_->slotClipboard, *f_->pick);
+    f_->reorder = std::make_unique<ReorderCommands>(*this);
+    f_->rename = std::make_unique<RenameCommands>(*this, *w_.editSlotNr);
+    f_->colors = new ColorPicker(*this, *this, *w_.buttonColor);
+    f_->drag = new DragAndDrop(
         *this, *this,
-        DragAndDrop::Hooks{[this] { return pick_->On(); },
+        DragAndDrop::Hooks{[this] { return f_->pick->On(); },
                            [this] { return columns_.ColumnCount(); },
-                           [this]() -> EditState& { return slotClipboard_->State(); }});
-    find_ = std::make_unique<FindCommands>(*this);
-    reports_ = std::make_unique<ReportCommands>(*this);
-    finder_ = std::make_unique<TSyncPanel>(*this, *w_.dockSync);
-    print_ = std::make_unique<PrintCommands>(*this);
-    undo_ = std::make_unique<UndoCommands>(*this);
-    values_ = std::make_unique<ValuesCommands>(*this);
+                           [this]() -> EditState& { return f_->slotClipboard->State(); }});
+    f_->find = std::make_unique<FindCommands>(*this);
+    f_->reports = std::make_unique<ReportCommands>(*this);
+    f_->finder = std::make_unique<TSyncPanel>(*this, *w_.dockSync);
+    f_->print = std::make_unique<PrintCommands>(*this);
+    f_->undo = std::make_unique<UndoCommands>(*this);
+    f_->values = std::make_unique<ValuesCommands>(*this);
     connect(popupSlots_, &QMenu::aboutToShow, this, &TFormMain::UpdateUndoEntries);
     UpdateUndoEntries();
 }
@@ -162,11 +152,33 @@ void TFormMain::FieldFocusChanged(QObject* field, bool entered) {
 void TFormMain::UpdateUndoEntries() {
     QAction* undo = CommandAction(QStringLiteral("MenuUndoClick"));
     QAction* redo = CommandAction(QStringLiteral("MenuRedoClick"));
-    if (undo != nullptr && redo != nullptr) undo_->UpdateEntries(*undo, *redo);
+    if (undo != nullptr && redo != nullptr) f_->undo->UpdateEntries(*undo, *redo);
 }
 
 void TFormMain::FileModifiedChanged(bool modified) {
     setWindowModified(modified);
+}
+
+FileCommands& TFormMain::Files() {
+    return *f_->files;
+}
+SlotClipboardCommands& TFormMain::SlotClipboard() {
+    return *f_->slotClipboard;
+}
+PickMode& TFormMain::Picking() {
+    return *f_->pick;
+}
+ColorPicker& TFormMain::Colors() {
+    return *f_->colors;
+}
+DragAndDrop& TFormMain::Dragging() {
+    return *f_->drag;
+}
+FindCommands& TFormMain::Finding() {
+    return *f_->find;
+}
+TSyncPanel& TFormMain::Finder() {
+    return *f_->finder;
 }
 
 QString TFormMain::FileName() const {

@@ -24,16 +24,10 @@ class ColorPicker;
 class DragAndDrop;
 class FileCommands;
 class FindCommands;
-class ListClipboardCommands;
 class PickMode;
-class PrintCommands;
-class RenameCommands;
-class ReorderCommands;
-class ReportCommands;
 class SlotClipboardCommands;
 class TSyncPanel;
-class UndoCommands;
-class ValuesCommands;
+struct FormFeatures;
 
 // The main window: it builds the controls, keeps the state every feature reads (the shown set
 // list and slot, the jump records, the details panel), shows set lists and slots, and wires
@@ -89,13 +83,13 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     [[nodiscard]] QTimer* TimerSync() const { return timerSync_; }
 
     // --- The features ---
-    [[nodiscard]] FileCommands& Files() { return *files_; }
-    [[nodiscard]] SlotClipboardCommands& SlotClipboard() { return *slotClipboard_; }
-    [[nodiscard]] PickMode& Picking() { return *pick_; }
-    [[nodiscard]] ColorPicker& Colors() { return *colors_; }
-    [[nodiscard]] DragAndDrop& Dragging() { return *drag_; }
-    [[nodiscard]] FindCommands& Finding() { return *find_; }
-    [[nodiscard]] TSyncPanel& Finder() { return *finder_; }
+    [[nodiscard]] FileCommands& Files();
+    [[nodiscard]] SlotClipboardCommands& SlotClipboard();
+    [[nodiscard]] PickMode& Picking();
+    [[nodiscard]] ColorPicker& Colors();
+    [[nodiscard]] DragAndDrop& Dragging();
+    [[nodiscard]] FindCommands& Finding();
+    [[nodiscard]] TSyncPanel& Finder();
     [[nodiscard]] ListZoom& Zoom() { return zoom_; }
 
     // --- Handlers: start-up, file commands, showing (FormMainStartup.cpp, FormMainShow.cpp) ---
@@ -232,24 +226,12 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     bool DispatchShortcut(QWidget* focus, const QKeySequence& key);
 
     // --- Controls, by the names the rest of the program knows them ---
+    // The rest of the controls, as the layout built them.
     [[nodiscard]] const MainWidgets& Widgets() const { return w_; }
     [[nodiscard]] TListView* ComboSlotNr() const { return w_.comboSlotNr; }
     [[nodiscard]] TListView* ComboListNr() const { return w_.comboListNr; }
     [[nodiscard]] TCommentEdit* MemoComment() const { return w_.memoComment; }
-    [[nodiscard]] QLineEdit* EditFileName() const { return w_.editFileName; }
-    [[nodiscard]] QLineEdit* EditSlotNr() const { return w_.editSlotNr; }
     [[nodiscard]] QLineEdit* EditSlotName() const { return w_.editSlotName; }
-    [[nodiscard]] TSoundField* EditSound() const { return w_.editSound; }
-    [[nodiscard]] TValueSpin* EditTranspose() const { return w_.editTranspose; }
-    [[nodiscard]] TValueSpin* EditSST() const { return w_.editSST; }
-    [[nodiscard]] TValueSpin* EditVol() const { return w_.editVol; }
-    [[nodiscard]] QSpinBox* EditNumCols() const { return w_.editNumCols; }
-    [[nodiscard]] QFrame* PanelCommentBorder() const { return w_.panelCommentBorder; }
-    [[nodiscard]] QWidget* DockComment() const { return w_.dockComment; }
-    [[nodiscard]] QWidget* DockSync() const { return w_.dockSync; }
-    [[nodiscard]] QWidget* PanelMenu() const { return w_.panelMenu; }
-    [[nodiscard]] QWidget* PanelTool() const { return w_.panelTool; }
-    [[nodiscard]] QSplitter* Splitter() const { return w_.splitter; }
     [[nodiscard]] QPushButton* Button(const QString& objectName) const;
 
   protected:
@@ -337,20 +319,8 @@ class TFormMain : public QMainWindow, public DocumentListener, public WindowCont
     QTimer* timerAutoSave_ = nullptr;
     QTimer* timerSync_ = nullptr;
 
-    std::unique_ptr<FileCommands> files_;
-    std::unique_ptr<SlotClipboardCommands> slotClipboard_;
-    std::unique_ptr<PickMode> pick_;
-    std::unique_ptr<ListClipboardCommands> listClipboard_;
-    std::unique_ptr<ReorderCommands> reorder_;
-    std::unique_ptr<RenameCommands> rename_;
-    ColorPicker* colors_ = nullptr;  // a child of the window
-    DragAndDrop* drag_ = nullptr;    // a child of the window
-    std::unique_ptr<FindCommands> find_;
-    std::unique_ptr<ReportCommands> reports_;
-    std::unique_ptr<TSyncPanel> finder_;
-    std::unique_ptr<PrintCommands> print_;
-    std::unique_ptr<UndoCommands> undo_;
-    std::unique_ptr<ValuesCommands> values_;
+    // The features, each with its own state (mainwindow/FormFeatures.h).
+    std::unique_ptr<FormFeatures> f_;
 };
 
 }  // namespace velmar

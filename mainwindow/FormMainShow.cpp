@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTextDocument>
 
-#include "analysis/window/SyncPanel.h"
 #include "document/EditStep.h"
 #include "document/SlotValues.h"
 #include "mainwindow/ColorPicker.h"
 #include "mainwindow/CommentFormatter.h"
+#include "mainwindow/FormFeatures.h"
 #include "mainwindow/FormMain.h"
 #include "mainwindow/ItemRoles.h"
 #include "mainwindow/ListItemDelegate.h"
@@ -89,7 +89,7 @@ void TFormMain::ShowSetList(int list, bool showItsSlot, bool deselectPrevious) {
     w_.comboListNr->SetSelected(list, true);
     w_.comboListNr->scrollToItem(w_.comboListNr->item(list));
     if (showItsSlot) ShowSlot(lastSlotOfList_[static_cast<std::size_t>(list)], true);
-    finder_->Invalidate();
+    f_->finder->Invalidate();
 }
 
 void TFormMain::ShowSlot(int slot, bool deselectOthers) {

@@ -11,8 +11,8 @@
 #include <QSplitter>
 #include <QTimer>
 
-#include "analysis/window/SyncPanel.h"
 #include "editing/TextTools.h"
+#include "mainwindow/FormFeatures.h"
 #include "mainwindow/FormMain.h"
 #include "mainwindow/ListItemDelegate.h"
 #include "mainwindow/MainControls.h"
@@ -67,7 +67,7 @@ void TFormMain::FormCreate(const QStringList& arguments) {
     // The views' text size as last chosen.
     zoom_.Attach(*w_.comboSlotNr, *w_.comboListNr, ini, [this] { ListZoomChanged(); });
     zoom_.ShowStored();
-    finder_->SetThreshold(ini.IniGetInt(QStringLiteral("SimilarPercentage"), 50));
+    f_->finder->SetThreshold(ini.IniGetInt(QStringLiteral("SimilarPercentage"), 50));
     ini.IniShowForm(QStringLiteral("FormMain"));
 
     // 7. Panel widths.
@@ -131,7 +131,7 @@ void TFormMain::RunAboutWindow(QWidget* owner) {
 void TFormMain::RunOptionsDialog() {
     TFormOptions dialog(Ini(), this);
     connect(&dialog, &TFormOptions::SimilarThresholdChanged, this,
-            [this](int percent) { finder_->SetThreshold(percent); });
+            [this](int percent) { f_->finder->SetThreshold(percent); });
     dialog.exec();
 }
 

@@ -382,7 +382,7 @@ void TestDrag::autoScroll() {
     form_->ShowSetList(5, true, true);
 
     // Slot view with one fixed column: right of it, it scrolls one column per step.
-    form_->EditNumCols()->setValue(1);
+    form_->Widgets().editNumCols->setValue(1);
     QApplication::processEvents();
     const int rows = slotView->viewport()->height() / 13;
     QVERIFY(rows < kSlotCount);

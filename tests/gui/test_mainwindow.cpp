@@ -167,7 +167,7 @@ void TestMainWindow::firstStartRestoresListAndSlot() {
     QVERIFY(form->ComboListNr()->IsSelected(shownList));
     QCOMPARE(form->ComboSlotNr()->currentRow(), shownSlot);
     QCOMPARE(form->ComboSlotNr()->selectedItems().size(), 1);
-    QCOMPARE(form->EditSlotNr()->text(), QString("%1").arg(shownSlot, 3, 10, QChar('0')));
+    QCOMPARE(form->Widgets().editSlotNr->text(), QString("%1").arg(shownSlot, 3, 10, QChar('0')));
     QCOMPARE(form->EditSlotName()->text(),
              FromFileText(form->Doc().GetSlotName(shownList, shownSlot)));
     if (shownList == 12) QCOMPARE(form->EditSlotName()->text(), QString("Restore Me"));
@@ -183,7 +183,7 @@ void TestMainWindow::closingStoresEverything() {
         // Within the test screen (800 x 800), or the next start pulls it onto the screen.
         form->setGeometry(2, 40, 790, 700);
         QApplication::processEvents();
-        QSplitter* splitter = form->Splitter();
+        QSplitter* splitter = form->Widgets().splitter;
         splitter->setSizes({120, splitter->width() - 180 - 2 * splitter->handleWidth(), 60});
         QVERIFY(form->close());
     }
@@ -204,7 +204,7 @@ void TestMainWindow::closingStoresEverything() {
     auto again = StartWindow({});
     QCOMPARE(again->CurrentSetList(), 12);
     QCOMPARE(again->CurrentSlot(), 40);
-    QCOMPARE(again->Splitter()->sizes().value(0), 120);
+    QCOMPARE(again->Widgets().splitter->sizes().value(0), 120);
     QCOMPARE(again->geometry(), QRect(2, 40, 790, 700));
 }
 
@@ -242,18 +242,18 @@ void TestMainWindow::detailsPanelShowsSlot() {
     form->ShowSlot(slot, true);
 
     const Document& doc = form->Doc();
-    QCOMPARE(form->EditSlotNr()->text(), QString("%1").arg(slot, 3, 10, QChar('0')));
+    QCOMPARE(form->Widgets().editSlotNr->text(), QString("%1").arg(slot, 3, 10, QChar('0')));
     QCOMPARE(form->EditSlotName()->text(), FromFileText(doc.GetSlotName(3, slot)));
-    QCOMPARE(form->EditSound()->text(), FromFileText(doc.GetSoundText(3, slot, false)));
-    QCOMPARE(form->EditVol()->text(), FromFileText(doc.GetVolumeText(3, slot)));
-    QCOMPARE(form->EditSST()->text(), FromFileText(doc.GetHoldText(3, slot)));
-    QCOMPARE(form->EditTranspose()->text(), transpose);
+    QCOMPARE(form->Widgets().editSound->text(), FromFileText(doc.GetSoundText(3, slot, false)));
+    QCOMPARE(form->Widgets().editVol->text(), FromFileText(doc.GetVolumeText(3, slot)));
+    QCOMPARE(form->Widgets().editSST->text(), FromFileText(doc.GetHoldText(3, slot)));
+    QCOMPARE(form->Widgets().editTranspose->text(), transpose);
     const QColor background =
-        form->EditTranspose()->palette().color(form->EditTranspose()->backgroundRole());
+        form->Widgets().editTranspose->palette().color(form->Widgets().editTranspose->backgroundRole());
     QCOMPARE(background, transposeRed ? QColor(248, 80, 105) : QColor(253, 190, 2));
     QVERIFY(form->Button(pressed)->isChecked());
     // The size code's width where the window has room (narrower windows: test_screen).
-    QCOMPARE(form->PanelCommentBorder()->maximumWidth(), panelWidth);
+    QCOMPARE(form->Widgets().panelCommentBorder->maximumWidth(), panelWidth);
     QCOMPARE(form->CommentFontName(), face);
     QCOMPARE(form->CommentFontSize(), points);
     QCOMPARE(form->MemoComment()->toPlainText(),
@@ -273,11 +273,11 @@ void TestMainWindow::fontCodeOutsideTableKeepsFont() {
     QCOMPARE(form->PressedSizeCode(), 2);
     QCOMPARE(form->CommentFontName(), QString("Helvetica"));
     QCOMPARE(form->CommentFontSize(), 13);
-    QCOMPARE(form->PanelCommentBorder()->maximumWidth(), 772);
-    QCOMPARE(form->EditTranspose()->text(), QString("T -5"));
+    QCOMPARE(form->Widgets().panelCommentBorder->maximumWidth(), 772);
+    QCOMPARE(form->Widgets().editTranspose->text(), QString("T -5"));
     form->ShowSlot(0, true);  // back to S
     QCOMPARE(form->PressedSizeCode(), 0);
-    QCOMPARE(form->PanelCommentBorder()->maximumWidth(), 772);
+    QCOMPARE(form->Widgets().panelCommentBorder->maximumWidth(), 772);
 }
 
 void TestMainWindow::showingNeverModifiesTypingDoes() {
@@ -373,12 +373,12 @@ void TestMainWindow::columnRules() {
     auto form = StartWindow({file_});
     form->ShowSetList(0, true, true);
     TListView* view = form->ComboSlotNr();
-    form->EditNumCols()->setValue(3);
+    form->Widgets().editNumCols->setValue(3);
     QCOMPARE(view->gridSize().width(), view->width() / 3 - 4);
     QCOMPARE(view->horizontalScrollBarPolicy(), 3 < 127.0 / (view->viewport()->height() / 13.0)
                                                     ? Qt::ScrollBarAlwaysOn
                                                     : Qt::ScrollBarAlwaysOff);
-    form->EditNumCols()->setValue(0);
+    form->Widgets().editNumCols->setValue(0);
     // As many columns as 127 slots need at the rows the view really shows, the last slot in it.
     const auto left = [view](int row) {
         return view->visualRect(view->model()->index(row, 0)).x();

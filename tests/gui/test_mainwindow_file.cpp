@@ -305,7 +305,7 @@ void TestMainWindowFile::failedOpenKeepsDocumentShown() {
     QCOMPARE(form->ComboListNr()->count(), 128);
     QCOMPARE(form->ComboSlotNr()->count(), 128);
     QCOMPARE(form->CurrentSetList(), 5);
-    QCOMPARE(form->EditSlotNr()->text(), QString("007"));
+    QCOMPARE(form->Widgets().editSlotNr->text(), QString("007"));
     QVERIFY(form->Button("ButtonSave")->isEnabled());
     // The kept document is still the one saved, to its own file.
     form->EditSlotName()->setText("Kept");

@@ -103,7 +103,7 @@ void TestMainWindowKeys::slotJumpAndListJump() {
     PressKey(slotView, Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(form->CurrentSetList(), 2);
     QCOMPARE(form->CurrentSlot(), 5);
-    QCOMPARE(form->EditSlotNr()->text(), QString("005"));
+    QCOMPARE(form->Widgets().editSlotNr->text(), QString("005"));
 
     // The set list jump alternates between the two set lists shown last.
     form->ShowSetList(20, true, true);
@@ -278,7 +278,7 @@ void TestMainWindowKeys::mouseAndKeysInViews() {
     };
     clickSlot(10);
     QCOMPARE(form->CurrentSlot(), 10);
-    QCOMPARE(form->EditSlotNr()->text(), QString("010"));
+    QCOMPARE(form->Widgets().editSlotNr->text(), QString("010"));
     clickSlot(12, Qt::ControlModifier);  // only the selection changes
     QCOMPARE(form->CurrentSlot(), 10);
     QCOMPARE(slotView->selectedItems().size(), 2);

@@ -186,7 +186,7 @@ const std::vector<Case>& Cases() {
          }},
         {"Volume (typed)", true,
          [](Kit& k) {
-             TValueSpin* volume = k.form.EditVol();
+             TValueSpin* volume = k.form.Widgets().editVol;
              const int wanted = volume->value() == 64 ? 65 : 64;
              volume->setFocus();
              volume->findChild<QLineEdit*>()->selectAll();
@@ -199,7 +199,7 @@ const std::vector<Case>& Cases() {
                  d.ComboType()->setCurrentIndex(d.ComboType()->findData(kSoundSong));
                  d.EditNumber()->setValue(d.EditNumber()->value() == 3 ? 4 : 3);
              });
-             PressKey(k.form.EditSound(), Qt::Key_Space);
+             PressKey(k.form.Widgets().editSound, Qt::Key_Space);
          }},
         {"Values (Ctrl+E)", true,
          [](Kit& k) {

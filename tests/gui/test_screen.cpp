@@ -144,12 +144,12 @@ void TestScreen::controlsReachableAtEverySize() {
     QVERIFY(form->height() >= window_fit::kMinimumHeight);
 
     QList<QWidget*> controls;
-    for (QPushButton* b : form->PanelMenu()->findChildren<QPushButton*>())
+    for (QPushButton* b : form->Widgets().panelMenu->findChildren<QPushButton*>())
         if (b->isVisible()) controls << b;
     QVERIFY(controls.size() >= 16);
-    controls << form->EditNumCols() << form->EditSlotNr() << form->EditSlotName()
-             << form->EditSound() << form->EditTranspose() << form->EditSST() << form->EditVol()
-             << form->PanelCommentBorder() << form->ComboSlotNr() << form->ComboListNr();
+    controls << form->Widgets().editNumCols << form->Widgets().editSlotNr << form->EditSlotName()
+             << form->Widgets().editSound << form->Widgets().editTranspose << form->Widgets().editSST << form->Widgets().editVol
+             << form->Widgets().panelCommentBorder << form->ComboSlotNr() << form->ComboListNr();
     for (const QWidget* w : controls)
         QVERIFY2(WhollyInside(w, form.get()), qPrintable(Describe(w)));
     const auto placed = [&form](const QWidget* w) {
@@ -162,8 +162,8 @@ void TestScreen::controlsReachableAtEverySize() {
 
     // The details panel's first row and its comment keep usable widths.
     QVERIFY(form->EditSlotName()->width() >= window_fit::kNameMinimumWidth);
-    QVERIFY(form->PanelCommentBorder()->width() >= window_fit::kCommentMinimumWidth);
-    QVERIFY(form->PanelCommentBorder()->width() <= form->DockComment()->width());
+    QVERIFY(form->Widgets().panelCommentBorder->width() >= window_fit::kCommentMinimumWidth);
+    QVERIFY(form->Widgets().panelCommentBorder->width() <= form->Widgets().dockComment->width());
 
     // The slot view holds every slot, in whatever columns its height gives.
     TListView* view = form->ComboSlotNr();
@@ -181,8 +181,8 @@ void TestScreen::lastSlotInSightAtEveryHeight() {
         form->resize(form->width(), height);
         for (bool boxSet : {false, true}) {
             if (boxSet) {
-                form->EditNumCols()->setValue(1);
-                form->EditNumCols()->setValue(0);
+                form->Widgets().editNumCols->setValue(1);
+                form->Widgets().editNumCols->setValue(0);
             }
             const QRect last = view->visualRect(view->model()->index(127, 0));
             QVERIFY2(view->viewport()->rect().contains(last),

@@ -177,7 +177,7 @@ void TestSelection::everyControlHasAKeyAndAName() {
     PressKey(form->ComboSlotNr(), Qt::Key_5, Qt::AltModifier);
     QCOMPARE(sameSound->isChecked(), !wasOn);
     PressKey(form->ComboSlotNr(), Qt::Key_L, Qt::ControlModifier);
-    QVERIFY(form->EditNumCols()->hasFocus());
+    QVERIFY(form->Widgets().editNumCols->hasFocus());
 }
 
 void TestSelection::helpListsEveryKey() {

@@ -341,7 +341,7 @@ void TestSync::newerRequestSupersedes() {
     QVERIFY(older);
     // The search runs between window events, not inside the request.
     QVERIFY(!older->Finished());
-    QVERIFY(sync.PanelSearching()->isVisibleTo(form->DockSync()));
+    QVERIFY(sync.PanelSearching()->isVisibleTo(form->Widgets().dockSync));
 
     form->ShowSetList(5, false, true);
     form->ShowSlot(12, true);
@@ -351,7 +351,7 @@ void TestSync::newerRequestSupersedes() {
     QVERIFY(sync.SyncThread() != older);
     WaitForSearch(sync);
     QVERIFY(!older || !older->Finished());
-    QVERIFY(!sync.PanelSearching()->isVisibleTo(form->DockSync()));
+    QVERIFY(!sync.PanelSearching()->isVisibleTo(form->Widgets().dockSync));
     QCOMPARE(GridRows(sync), Expected(FindSimilarSlots(form->Doc(), 5, 12, sync.Criteria())));
     QCOMPARE(GridRows(sync).first().label, QString("List 000 Slot 003\npad"));
 
@@ -368,7 +368,7 @@ void TestSync::newerRequestSupersedes() {
 void TestSync::refreshCheck() {
     auto form = Start(2, 7, "Nn");
     TSyncPanel& sync = form->Finder();
-    QVERIFY(form->DockSync()->width() > 1);
+    QVERIFY(form->Widgets().dockSync->width() > 1);
 
     form->TimerSyncTimer();  // a set list was shown: search
     QVERIFY(sync.SyncThread() != nullptr);

@@ -61,30 +61,30 @@ void TestValues::fieldsChangeByKeysAndTyping() {
     form->ShowSetList(kList, false, true);
     form->ShowSlot(4, true);
     Document& doc = form->Doc();
-    QCOMPARE(form->EditVol()->text(), QString("V 100"));
+    QCOMPARE(form->Widgets().editVol->text(), QString("V 100"));
 
     // Up three times in one visit of the field: one step.
-    for (int i = 0; i < 3; ++i) PressKey(form->EditVol(), Qt::Key_Up);
-    QCOMPARE(form->EditVol()->text(), QString("V 103"));
+    for (int i = 0; i < 3; ++i) PressKey(form->Widgets().editVol, Qt::Key_Up);
+    QCOMPARE(form->Widgets().editVol->text(), QString("V 103"));
     QCOMPARE(GetVolume(doc, kList, 4), 103);
     QVERIFY(doc.FileModified());
     QCOMPARE(doc.History().UndoName(), std::string("Volume"));
     QCOMPARE(doc.History().Entries().size(), std::size_t{1});
 
     // A typed transpose counts once it is confirmed; the field turns pink.
-    QLineEdit* transposeText = form->EditTranspose()->findChild<QLineEdit*>();
-    form->EditTranspose()->setFocus();
+    QLineEdit* transposeText = form->Widgets().editTranspose->findChild<QLineEdit*>();
+    form->Widgets().editTranspose->setFocus();
     transposeText->selectAll();
-    QTest::keyClicks(form->EditTranspose(), "-3");
+    QTest::keyClicks(form->Widgets().editTranspose, "-3");
     QCOMPARE(GetTranspose(doc, kList, 4), 0);
-    QTest::keyClick(form->EditTranspose(), Qt::Key_Return);
+    QTest::keyClick(form->Widgets().editTranspose, Qt::Key_Return);
     QCOMPARE(GetTranspose(doc, kList, 4), -3);
-    QCOMPARE(form->EditTranspose()->text(), QString("T -3"));
-    QCOMPARE(form->EditTranspose()->palette().color(form->EditTranspose()->backgroundRole()),
+    QCOMPARE(form->Widgets().editTranspose->text(), QString("T -3"));
+    QCOMPARE(form->Widgets().editTranspose->palette().color(form->Widgets().editTranspose->backgroundRole()),
              QColor(248, 80, 105));
 
-    PressKey(form->EditSST(), Qt::Key_Up);
-    QCOMPARE(form->EditSST()->text(), QString("H 1s"));
+    PressKey(form->Widgets().editSST, Qt::Key_Up);
+    QCOMPARE(form->Widgets().editSST->text(), QString("H 1s"));
     QCOMPARE(GetHoldCode(doc, kList, 4), 2);
 
     Undo(*form);
@@ -93,8 +93,8 @@ void TestValues::fieldsChangeByKeysAndTyping() {
     QCOMPARE(GetVolume(doc, kList, 4), 100);
     QCOMPARE(GetTranspose(doc, kList, 4), 0);
     QCOMPARE(GetHoldCode(doc, kList, 4), 1);
-    QCOMPARE(form->EditVol()->text(), QString("V 100"));
-    QCOMPARE(form->EditSST()->text(), QString("H 0.5s"));
+    QCOMPARE(form->Widgets().editVol->text(), QString("V 100"));
+    QCOMPARE(form->Widgets().editSST->text(), QString("H 0.5s"));
     QVERIFY(!doc.FileModified());
 }
 
@@ -107,14 +107,14 @@ void TestValues::storedValueOutsideTheRangeStaysUntilChanged() {
     auto form = StartWindow({file});
     form->ShowSetList(kList, false, true);
     form->ShowSlot(6, true);
-    QCOMPARE(form->EditVol()->text(), QString("V 200"));
+    QCOMPARE(form->Widgets().editVol->text(), QString("V 200"));
     form->ShowSlot(7, true);
     form->ShowSlot(6, true);
     QCOMPARE(GetVolume(form->Doc(), kList, 6), 200);
     QVERIFY(!form->Doc().FileModified());
-    PressKey(form->EditVol(), Qt::Key_Down);
+    PressKey(form->Widgets().editVol, Qt::Key_Down);
     QCOMPARE(GetVolume(form->Doc(), kList, 6), kVolumeMax);
-    QCOMPARE(form->EditVol()->text(), QString("V 127"));
+    QCOMPARE(form->Widgets().editVol->text(), QString("V 127"));
     form->Doc().SetFileModified(false);
 }
 
@@ -129,14 +129,14 @@ void TestValues::soundChooser() {
         d.ComboBank()->setCurrentIndex(d.ComboBank()->findText("USR-AA"));
         d.EditNumber()->setValue(127);
     });
-    PressKey(form->EditSound(), Qt::Key_Return);
+    PressKey(form->Widgets().editSound, Qt::Key_Return);
     QCOMPARE(chooser.shown, 1);
-    QCOMPARE(form->EditSound()->text(), QString("PRG USR-AA 127"));
+    QCOMPARE(form->Widgets().editSound->text(), QString("PRG USR-AA 127"));
     QCOMPARE(form->Doc().GetSoundText(kList, 9, false), std::string("PRG USR-AA 127"));
     QCOMPARE(form->Doc().History().UndoName(), std::string("Sound"));
     Undo(*form);
     QCOMPARE(form->Doc().GetSoundText(kList, 9, false), before);
-    QCOMPARE(form->EditSound()->text(), FromFileText(before));
+    QCOMPARE(form->Widgets().editSound->text(), FromFileText(before));
 }
 
 void TestValues::valuesOfTheSelectedSlots() {
