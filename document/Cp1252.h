@@ -14,5 +14,7 @@ namespace velmar {
 [[nodiscard]] char32_t Cp1252ToUnicode(unsigned char byte);
 // '?' when the code point has no byte.
 [[nodiscard]] unsigned char UnicodeToCp1252(char32_t codePoint);
+// Appends the UTF-8 bytes of one code point (up to U+10FFFF).
+void AppendUtf8(std::string& out, char32_t codePoint);
 
 }  // namespace velmar

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "document/Cp1252.h"
 #include "interchange/TextForms.h"
 
 namespace velmar {
@@ -10,24 +11,6 @@ namespace {
 
 // Deep enough for any export; shallow enough that a hostile file cannot exhaust the stack.
 constexpr int kMaxDepth = 64;
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 [[nodiscard]] bool IsDigit(char c) {
     return c >= '0' && c <= '9';
