@@ -4,51 +4,25 @@
 #include <cstdio>
 
 #include "document/Document.h"
+#include "document/SlotValues.h"
 
 namespace velmar {
 
 namespace {
 
-constexpr std::array<const char*, 22> kHoldValues{"0",  "0.5", "1",  "2",  "3",  "4",  "5",  "6",
-                                                  "7",  "8",   "9",  "10", "12", "14", "16", "18",
-                                                  "20", "25",  "30", "40", "50", "60"};
-
 [[nodiscard]] bool IsUmlaut(unsigned char c) {
     switch (c) {
-        case 0xE4: case 0xF6: case 0xFC: case 0xC4: case 0xD6: case 0xDC: case 0xDF:
+        case 0xE4:
+        case 0xF6:
+        case 0xFC:
+        case 0xC4:
+        case 0xD6:
+        case 0xDC:
+        case 0xDF:
             return true;
         default:
             return false;
     }
-}
-
-[[nodiscard]] std::string Number3(int n) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%03d", n);
-    return buf;
-}
-
-// Bank letters A..G for 0..6, with the INT or USR prefix in its long or short form.
-[[nodiscard]] std::string BankLetters(int index, bool user, bool doubled, bool shortForm) {
-    std::string text = user ? (shortForm ? "U" : "USR-") : (shortForm ? "I" : "INT-");
-    const char letter = static_cast<char>('A' + index);
-    text += letter;
-    if (doubled) text += letter;
-    return text;
-}
-
-[[nodiscard]] std::string CombinationBank(int bank, bool shortForm) {
-    if (bank <= 6) return BankLetters(bank, false, false, shortForm);
-    if (bank <= 13) return BankLetters(bank - 7, true, false, shortForm);
-    return {};
-}
-
-[[nodiscard]] std::string ProgramBank(int bank, bool shortForm) {
-    if (bank <= 6) return BankLetters(bank, false, false, shortForm);
-    if (bank <= 13) return BankLetters(bank - 7, true, false, shortForm);
-    if (bank >= 17 && bank <= 23) return BankLetters(bank - 17, true, false, shortForm);
-    if (bank >= 24 && bank <= 30) return BankLetters(bank - 24, true, true, shortForm);
-    return "?" + std::to_string(bank) + "?";  // 14, 15, 16, 31
 }
 
 }  // namespace
@@ -60,7 +34,8 @@ std::string Document::ReadText(std::size_t pos, std::size_t size) const {
     return text;
 }
 
-void Document::WriteName(std::size_t pos, std::size_t mirrorPos, bool mirror, std::string_view text) {
+void Document::WriteName(std::size_t pos, std::size_t mirrorPos, bool mirror,
+                         std::string_view text) {
     std::array<std::uint8_t, kNameSize> bytes{};
     for (std::size_t i = 0; i < kNameSize && i < text.size(); ++i)
         bytes[i] = static_cast<std::uint8_t>(text[i]);
@@ -68,14 +43,18 @@ void Document::WriteName(std::size_t pos, std::size_t mirrorPos, bool mirror, st
     if (mirror) WriteBytes(mirrorPos, bytes);
 }
 
-std::string Document::GetListName(int a) const { return ReadText(GetList(a), kNameSize); }
+std::string Document::GetListName(int a) const {
+    return ReadText(GetList(a), kNameSize);
+}
 
 void Document::SetListName(int a, std::string_view text) {
     const bool mirror = HasDirectory();
     WriteName(GetList(a), mirror ? GetDir(a) : 0, mirror, text);
 }
 
-std::string Document::GetSlotName(int a, int s) const { return ReadText(SlotPos(a, s), kNameSize); }
+std::string Document::GetSlotName(int a, int s) const {
+    return ReadText(SlotPos(a, s), kNameSize);
+}
 
 void Document::SetSlotName(int a, int s, std::string_view text) {
     const bool mirror = HasDirectory();
@@ -114,24 +93,10 @@ std::uint8_t Document::SlotByte(int a, int s, std::size_t offset) const {
     return Bytes(SlotPos(a, s) + offset, 1)[0];
 }
 
+// The texts are the value formatters' (document/SlotValues.h), so what is shown and what is
+// taken back in a chooser or an import always agree.
 std::string Document::GetSoundText(int a, int s, bool shortForm) const {
-    const int type = SlotByte(a, s, kSlotSoundType) & 3;
-    const int bankByte = SlotByte(a, s, kSlotBank);
-    const std::string number = Number3(SlotByte(a, s, kSlotSoundNumber));
-    switch (type) {
-        case 0: {
-            const std::string bank = CombinationBank(bankByte & 0x0F, shortForm);
-            return shortForm ? "C" + bank + number : "CMB " + bank + " " + number;
-        }
-        case 1: {
-            const std::string bank = ProgramBank(bankByte & 0x1F, shortForm);
-            return shortForm ? "P" + bank + number : "PRG " + bank + " " + number;
-        }
-        case 2:
-            return shortForm ? "S" + number : "SEQ       " + number;
-        default:
-            return shortForm ? "??? " + number : "???  " + number;
-    }
+    return FormatSound(GetSound(*this, a, s), shortForm);
 }
 
 void Document::CopySound(int fromList, int fromSlot, int toList, int toSlot) {
@@ -141,20 +106,15 @@ void Document::CopySound(int fromList, int fromSlot, int toList, int toSlot) {
 }
 
 std::string Document::GetVolumeText(int a, int s) const {
-    return "V " + std::to_string(SlotByte(a, s, kSlotVolume));
+    return VolumeText(GetVolume(*this, a, s));
 }
 
 std::string Document::GetTransposeText(int a, int s) const {
-    const int t = ((SlotByte(a, s, kSlotBank) & 0xE0) >> 2) | ((SlotByte(a, s, kSlotExtra) & 0xE0) >> 5);
-    if (t >= 40) return "T -" + std::to_string(64 - t);
-    if (t == 0) return "T 0";
-    return "T +" + std::to_string(t);
+    return TransposeText(GetTranspose(*this, a, s));
 }
 
 std::string Document::GetHoldText(int a, int s) const {
-    const std::size_t code = SlotByte(a, s, kSlotHold);
-    const char* value = code < kHoldValues.size() ? kHoldValues[code] : "60";
-    return std::string("H ") + value + "s";
+    return HoldText(GetHoldCode(*this, a, s));
 }
 
 int Document::GetSlotColorIndex(int a, int s) const {
@@ -168,7 +128,8 @@ std::uint32_t Document::GetSlotColor(int a, int s) const {
 void Document::SetSlotColor(int a, int s, int colorIndex) {
     const std::size_t pos = SlotPos(a, s) + kSlotSoundType;
     const auto old = Bytes(pos, 1)[0];
-    // Masking before shifting keeps any int argument free of overflow; the stored bits are the same.
+    // Masking before shifting keeps any int argument free of overflow; the stored bits are the
+    // same.
     WriteByte(pos, static_cast<std::uint8_t>((old & 0xC3) | ((colorIndex & 0x0F) << 2)));
     if (listener_) listener_->SlotColorWritten(a, s);
 }
@@ -181,7 +142,8 @@ void Document::SetSlotFontSize(int a, int s, int code) {
     const std::size_t base = SlotPos(a, s);
     const auto b24 = Bytes(base + kSlotSoundType, 1)[0];
     const auto b29 = Bytes(base + kSlotExtra, 1)[0];
-    WriteByte(base + kSlotSoundType, static_cast<std::uint8_t>((b24 & 0x3F) | ((code & 0x03) << 6)));
+    WriteByte(base + kSlotSoundType,
+              static_cast<std::uint8_t>((b24 & 0x3F) | ((code & 0x03) << 6)));
     WriteByte(base + kSlotExtra, static_cast<std::uint8_t>((b29 & 0xEF) | ((code & 0x04) << 2)));
 }
 
