@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,16 +57,19 @@ void Processed(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Files().Image().size()));
 }
 
-// The floor of a load: the file's bytes read into memory in one block.
+// The floor of a load: the file's bytes read in one block into a fresh buffer of the file's
+// size, as a plain program would. The buffer is not zeroed first: zeroing 40 MiB before the
+// read would lift the floor by several milliseconds and flatter the load beside it.
 void BM_ReadBytesOnly(benchmark::State& state) {
     const std::string path = Files().Source();
     for (auto _ : state) {
         std::FILE* f = std::fopen(path.c_str(), "rb");
-        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(fs::file_size(path)));
-        const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), f);
+        const auto size = static_cast<std::size_t>(fs::file_size(path));
+        const std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[size]);
+        const std::size_t read = std::fread(bytes.get(), 1, size, f);
         std::fclose(f);
         benchmark::DoNotOptimize(read);
-        benchmark::DoNotOptimize(bytes.data());
+        benchmark::DoNotOptimize(bytes.get());
     }
     Processed(state);
 }
