@@ -81,7 +81,8 @@ LoadResult Document::LoadFile(const std::string& name) {
     };
     std::unique_ptr<std::FILE, FileCloser> file(OpenFileUtf8(name, "rb"));
     if (!file) return error002(std::strerror(errno));
-    std::vector<std::uint8_t> bytes;
+    // Sized without zeroing: the read overwrites every byte it keeps.
+    ImageBytes bytes;
     try {
         bytes.resize(static_cast<std::size_t>(size));
     } catch (const std::bad_alloc&) {
@@ -97,7 +98,8 @@ LoadResult Document::LoadFile(const std::string& name) {
     // A file that shrank since the size was taken: keep only the bytes that were read, so a
     // save never writes bytes that did not come from the file.
     bytes.resize(read);
-    result = LoadImage(std::move(bytes), name, size);
+    const ChunkSearch chunks = FindChunks(bytes);
+    result = TakeImage(std::move(bytes), chunks, name, size);
     if (result.ok) {
         stampPath_ = name;
         stamp_ = stamp;
@@ -116,10 +118,14 @@ bool Document::ChangedOnDisk(const std::string& path) const {
     return now && *now != *stamp_;
 }
 
-LoadResult Document::LoadImage(std::vector<std::uint8_t> bytes, const std::string& name,
+LoadResult Document::LoadImage(std::span<const std::uint8_t> bytes, const std::string& name,
+                               std::int64_t fileSize) {
+    return TakeImage(ImageBytes(bytes.begin(), bytes.end()), FindChunks(bytes), name, fileSize);
+}
+
+LoadResult Document::TakeImage(ImageBytes bytes, const ChunkSearch& chunks, const std::string& name,
                                std::int64_t fileSize) {
     LoadResult result;
-    const ChunkSearch chunks = FindChunks(bytes);
     if (chunks.error == 5) {
         result.error = "Error 005: Cannot open file (Chunk SDB1 not unique!)";
         return result;

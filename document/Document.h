@@ -2,10 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "document/FileStamp.h"
@@ -70,13 +74,41 @@ struct CommentWrite {
 // Three decimal digits, one blank and the name: how both views show an entry.
 [[nodiscard]] std::string ItemText(int index, std::string_view name);
 
+// Growing a vector through this allocator leaves the new elements default-initialised: a load
+// sizes the image and then overwrites every byte from the file, and zeroing 40 MiB first would
+// cost as much as the read's own copy.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+    // Spelled out: a library that still gives std::allocator a rebind would otherwise hand the
+    // vector a plain allocator.
+    template <class U>
+    struct rebind {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <class U>
+    UninitializedAllocator(const UninitializedAllocator<U>& /*other*/) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using ImageBytes = std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>>;
+
+struct ChunkSearch;
+
 class Document {
 public:
     // Reads the named file. On failure the result carries the error text and the image held
     // before (if any) stays untouched, so nothing can reach a discarded image.
     LoadResult LoadFile(const std::string& name);
-    // The same from bytes already in memory (tests, fuzzing). fileSize < 0: the byte count.
-    LoadResult LoadImage(std::vector<std::uint8_t> bytes, const std::string& name,
+    // The same from a copy of bytes already in memory (tests, fuzzing). fileSize < 0: the byte
+    // count.
+    LoadResult LoadImage(std::span<const std::uint8_t> bytes, const std::string& name,
                          std::int64_t fileSize = -1);
 
     [[nodiscard]] bool HasImage() const { return !image_.empty(); }
@@ -164,8 +196,12 @@ public:
 private:
     [[nodiscard]] std::string ReadText(std::size_t pos, std::size_t size) const;
     void WriteName(std::size_t pos, std::size_t mirrorPos, bool mirror, std::string_view text);
+    // Checks the chunks found in `bytes` and, when they hold a set list bank, makes `bytes` the
+    // image.
+    LoadResult TakeImage(ImageBytes bytes, const ChunkSearch& chunks, const std::string& name,
+                         std::int64_t fileSize);
 
-    std::vector<std::uint8_t> image_;
+    ImageBytes image_;
     std::int64_t fileSize_ = -1;
     std::size_t sbkPos_ = 0;
     std::size_t sdbPos_ = 0;
