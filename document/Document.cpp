@@ -38,14 +38,26 @@ TagHit FindNextTag(std::span<const std::uint8_t> image, std::size_t from) {
     if (image.size() < 4) return {};
     const std::uint8_t* data = image.data();
     const std::size_t last = image.size() - 4;
-    // Both tags start with 'S': jump from one 'S' to the next instead of testing every byte.
-    for (std::size_t i = from; i <= last; ++i) {
-        const void* hit = std::memchr(data + i, 'S', last - i + 1);
-        if (hit == nullptr) break;
-        i = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data);
+    auto tagAt = [data](std::size_t i) -> TagHit {
         if (TagAt(data + i, kTagSdb)) return {i, 'D'};
         if (TagAt(data + i, kTagSbk)) return {i, 'K'};
+        return {};
+    };
+    // Both tags start with 'S' and end with '1'. A block where no 'S' stands three bytes before
+    // a '1' holds no tag; that test has no branch per byte, so the compiler runs it on whole
+    // vectors, and only the rare block that passes it is searched byte by byte.
+    constexpr std::size_t kBlock = 64;
+    std::size_t i = from;
+    for (; i <= last && last - i >= kBlock - 1; i += kBlock) {
+        std::uint8_t candidate = 0;
+        for (std::size_t j = i; j < i + kBlock; ++j)
+            candidate |= static_cast<std::uint8_t>((data[j] ^ 'S') | (data[j + 3] ^ '1')) == 0;
+        if (candidate == 0) continue;
+        for (std::size_t j = i; j < i + kBlock; ++j)
+            if (const TagHit hit = tagAt(j); hit.tag != 0) return hit;
     }
+    for (; i <= last; ++i)
+        if (const TagHit hit = tagAt(i); hit.tag != 0) return hit;
     return {};
 }
 
