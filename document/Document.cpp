@@ -235,10 +235,11 @@ std::uint8_t Document::StoredChecksum() const { return Bytes(SbkChecksumPos(), 1
 
 std::uint8_t Document::ComputeChecksum() const {
     const auto range = Bytes(sbkPos_ + kChecksumFirst, kChecksumCount);
-    // Sum in wide words, then fold: the result is the 8-bit sum of every byte.
-    std::uint64_t sum = 0;
-    for (std::uint8_t b : range) sum += b;
-    return static_cast<std::uint8_t>(sum & 0xFF);
+    // The checksum is the sum modulo 256, which a byte-wide sum that wraps keeps exactly; byte
+    // lanes let the compiler add 16 or 32 bytes at a time.
+    std::uint8_t sum = 0;
+    for (const std::uint8_t b : range) sum = static_cast<std::uint8_t>(sum + b);
+    return sum;
 }
 
 }  // namespace velmar
