@@ -1,5 +1,6 @@
 #include "document/Document.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,12 @@
 namespace velmar {
 
 namespace {
+
+// One sequence for every document of the process, so that no two image states share a number.
+std::uint64_t NextRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 constexpr std::uint8_t kTagSdb[4] = {'S', 'D', 'B', '1'};
 constexpr std::uint8_t kTagSbk[4] = {'S', 'B', 'K', '1'};
@@ -175,6 +182,7 @@ LoadResult Document::TakeImage(ImageBytes bytes, const ChunkSearch& chunks, cons
     stamp_.reset();
     fileLoaded_ = true;
     history_.Clear();
+    revision_ = NextRevision();
     SetFileModified(false);
     result.items = ListItems();
     result.ok = true;
@@ -211,6 +219,7 @@ void Document::WriteBytes(std::size_t pos, std::span<const std::uint8_t> bytes) 
     // memmove: callers may pass a span of the image itself.
     std::memmove(image_.data() + pos, bytes.data(), bytes.size());
     ++writeCount_;
+    revision_ = NextRevision();
 }
 
 void Document::SetFileModified(bool modified) {

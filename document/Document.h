@@ -149,6 +149,9 @@ public:
     // How many writes the image has taken since it was loaded; an edit step compares the
     // count before and after a command to tell whether the command wrote anything.
     [[nodiscard]] std::uint64_t WriteCount() const { return writeCount_; }
+    // Changes with every write and every load, and is never the same for two states of two
+    // documents: what was worked out from the image may be kept while it stays the same.
+    [[nodiscard]] std::uint64_t Revision() const { return revision_; }
     // The write count when FileModified was last cleared (a load or a save).
     [[nodiscard]] std::uint64_t CleanWriteCount() const { return cleanWriteCount_; }
     // How many edit steps are open (document/EditStep.h); only the outermost one counts.
@@ -209,6 +212,7 @@ private:
     bool fileModified_ = false;
     std::uint64_t writeCount_ = 0;
     std::uint64_t cleanWriteCount_ = 0;
+    std::uint64_t revision_ = 0;
     int openSteps_ = 0;
     UndoHistory history_;
     std::string loadedName_;
