@@ -1,7 +1,9 @@
 // Field accessors of set list, slot and directory records. Several fields share bytes, so
 // every writer changes only its own bits.
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "document/Document.h"
 #include "document/SlotValues.h"
@@ -28,8 +30,26 @@ namespace {
 }  // namespace
 
 std::string Document::ReadText(std::size_t pos, std::size_t size) const {
+    // A field holds its text and then zeros; the finder reads every comment of the file per
+    // search, so that case is found with the library's scans. Zeros inside the text are
+    // skipped, as the instrument does.
+    const auto bytes = Bytes(pos, size);
+    const auto* begin = reinterpret_cast<const char*>(bytes.data());
+    const auto* zero = static_cast<const char*>(std::memchr(begin, 0, bytes.size()));
+    if (zero == nullptr) return std::string(begin, bytes.size());
+    static constexpr char kZeros[64] = {};
+    const char* end = begin + bytes.size();
+    const char* at = zero;
+    while (at < end) {
+        const std::size_t n =
+            std::min<std::size_t>(sizeof kZeros, static_cast<std::size_t>(end - at));
+        if (std::memcmp(at, kZeros, n) != 0) break;
+        at += n;
+    }
+    if (at >= end) return std::string(begin, zero);
     std::string text;
-    for (std::uint8_t b : Bytes(pos, size))
+    text.reserve(bytes.size());
+    for (std::uint8_t b : bytes)
         if (b != 0) text.push_back(static_cast<char>(b));
     return text;
 }
