@@ -1,15 +1,30 @@
-// The similar-slot finder's whole search for one slot, all five criteria on, over a full file
-// in which every slot is named and carries a comment of 300 to 512 bytes, many of them near
-// copies of each other (the same song kept in many set lists). The plain full-table comment
-// comparison and the fast one run on the same document in the same run.
+// The similar-slot finder's whole search for one slot over a full file in which every set list
+// is named and every slot carries a comment of 300 to 512 bytes of English prose, six in ten of
+// them near copies of 120 "songs" (the same song kept in many set lists). Beside it, in the same
+// run: the plain full-table comparison, and the bit-parallel edit-distance library edlib called
+// once per pair with the largest distance that still reaches the threshold (when built with
+// VELMAR_BENCH_EDLIB). Before timing, the three must agree on every slot.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#if VELMAR_HAVE_EDLIB
+#include <edlib.h>
+#endif
 
 #include "analysis/SimilarSlots.h"
 #include "document/Document.h"
+#include "editing/TextTools.h"
 #include "tools/fixtures/PcgFixture.h"
 
 namespace {
@@ -17,27 +32,40 @@ namespace {
 constexpr int kCurrentList = 10;
 constexpr int kCurrentSlot = 20;
 
-const char* const kWords[] = {
-    "Intro",   "verse",   "chorus", "bridge",  "solo",    "outro",   "2x",      "4",      "bars",
-    "count",   "in",      "key",    "change",  "+1",      "last",    "tempo",   "BPM",    "split",
-    "at",      "C4",      "layer",  "strings", "pad",     "piano",   "left",    "hand",   "pedal",
-    "sustain", "hold",    "fade",   "out",     "Schluss", "mit",     "Fermate", "Tonart", "nach",
-    "Refrain", "Strophe", "leise",  "laut",    "Am",      "F",       "C",       "G",      "Dm",
-    "Em",      "break",   "drums",  "bass",    "vocals",  "harmony", "stop",    "go",     "then",
-};
+// Prose that every Debian and Ubuntu system carries: the common licence texts. Runs of blanks
+// and line breaks become one blank, as in a comment typed on one line.
+std::string Prose() {
+    static const char* const files[] = {"GPL-3",    "Apache-2.0", "MPL-2.0", "GFDL-1.3",
+                                        "LGPL-2.1", "Artistic",   "GPL-2"};
+    std::string text;
+    for (const char* name : files) {
+        std::ifstream in(std::string("/usr/share/common-licenses/") + name, std::ios::binary);
+        std::stringstream all;
+        all << in.rdbuf();
+        for (char c : all.str()) {
+            const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
+            if (!blank)
+                text += c;
+            else if (!text.empty() && text.back() != ' ')
+                text += ' ';
+        }
+    }
+    if (text.size() < 100000) {
+        std::fprintf(stderr, "The licence texts in /usr/share/common-licenses are missing.\n");
+        std::exit(1);
+    }
+    return text;
+}
 
 class Generator {
   public:
-    explicit Generator(std::uint64_t seed) : rng_(seed) {}
+    explicit Generator(std::uint64_t seed) : rng_(seed), prose_(Prose()) {}
     int Below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
+    // A piece of prose of the given length that starts at a word.
     std::string Text(std::size_t length) {
-        std::string s;
-        while (s.size() < length) {
-            s += kWords[Below(static_cast<int>(std::size(kWords)))];
-            s += Below(12) == 0 ? "\r\n" : " ";
-        }
-        s.resize(length);
-        return s;
+        std::size_t at = static_cast<std::size_t>(Below(static_cast<int>(prose_.size() - length)));
+        while (at > 0 && prose_[at - 1] != ' ') --at;
+        return prose_.substr(at, length);
     }
     // A near copy: a few letters changed, dropped or added, the length kept in 300..512.
     std::string Edit(std::string s, int edits) {
@@ -60,6 +88,7 @@ class Generator {
 
   private:
     std::mt19937_64 rng_;
+    std::string prose_;
 };
 
 const velmar::Document& BenchDocument() {
@@ -83,7 +112,7 @@ const velmar::Document& BenchDocument() {
                 const int title =
                     gen.Below(10) < 2 ? gen.Below(static_cast<int>(songs.size())) : song;
                 fx::PutSlotName(image, a, s, names[static_cast<std::size_t>(title)]);
-                // Six in ten comments are near copies of their song's, the rest new text.
+                // Six in ten comments are near copies of their song's, the rest other prose.
                 const std::string comment =
                     gen.Below(10) < 6
                         ? gen.Edit(songs[static_cast<std::size_t>(song)], gen.Below(40))
@@ -102,29 +131,171 @@ const velmar::Document& BenchDocument() {
     return doc;
 }
 
-void BM_SimilarSearch(benchmark::State& state, velmar::CommentMethod method) {
+velmar::SimilarCriteria CommentOnly(int threshold) {
+    velmar::SimilarCriteria c;
+    c.sameName = c.similarName = c.sameComment = c.sameSound = false;
+    c.similarComment = true;
+    c.threshold = threshold;
+    return c;
+}
+
+using SlotSet = std::set<std::pair<int, int>>;
+
+SlotSet FinderSlots(const velmar::SimilarCriteria& criteria, velmar::CommentMethod method) {
+    SlotSet slots;
+    for (const auto& hit :
+         velmar::FindSimilarSlots(BenchDocument(), kCurrentList, kCurrentSlot, criteria, method))
+        slots.emplace(hit.list, hit.slot);
+    return slots;
+}
+
+// The largest distance at which a pair of these lengths still reaches the threshold, -1 if none.
+int MaxDistance(std::size_t maxLen, int threshold) {
+    int k = -1;
+    for (std::size_t d = 0; d <= maxLen; ++d) {
+        if (velmar::SimilarityFromDistance(d, maxLen) < threshold) break;
+        k = static_cast<int>(d);
+    }
+    return k;
+}
+
+#if VELMAR_HAVE_EDLIB
+// The finder's comment criterion with edlib doing the comparisons: every named slot of every
+// named set list, the comment without blanks, one call per pair with its bound.
+SlotSet EdlibSlots(int threshold) {
     const velmar::Document& doc = BenchDocument();
-    const velmar::SimilarCriteria all{true, true, true,
-                                      true, true, static_cast<int>(state.range(0))};
+    const std::string own = doc.GetSlotComment(kCurrentList, kCurrentSlot);
+    const std::string pattern = velmar::RemoveChar(own, ' ');
+    std::vector<int> bounds(513, -2);
+    SlotSet slots;
+    for (int a = 0; a < 128; ++a) {
+        if (doc.GetListName(a).empty()) continue;
+        for (int s = 0; s < 128; ++s) {
+            if ((a == kCurrentList && s == kCurrentSlot) || doc.GetSlotName(a, s).empty()) continue;
+            const std::string comment = doc.GetSlotComment(a, s);
+            if (comment == own) continue;
+            const std::string text = velmar::RemoveChar(comment, ' ');
+            const std::size_t maxLen = std::max(text.size(), pattern.size());
+            if (bounds[maxLen] == -2) bounds[maxLen] = MaxDistance(maxLen, threshold);
+            const int k = bounds[maxLen];
+            if (k < 0) continue;
+            EdlibAlignResult r =
+                edlibAlign(pattern.data(), static_cast<int>(pattern.size()), text.data(),
+                           static_cast<int>(text.size()),
+                           edlibNewAlignConfig(k, EDLIB_MODE_NW, EDLIB_TASK_DISTANCE, nullptr, 0));
+            if (r.status == EDLIB_STATUS_OK && r.editDistance >= 0) slots.emplace(a, s);
+            edlibFreeAlignResult(r);
+        }
+    }
+    return slots;
+}
+#endif
+
+// Every method gives the same slots, or the figures mean nothing.
+void CheckAgreement(int threshold) {
+    const SlotSet fast = FinderSlots(CommentOnly(threshold), velmar::CommentMethod::Fast);
+    const SlotSet table = FinderSlots(CommentOnly(threshold), velmar::CommentMethod::FullTable);
+    bool same = fast == table;
+#if VELMAR_HAVE_EDLIB
+    same = same && EdlibSlots(threshold) == fast;
+#endif
+    if (!same) {
+        std::fprintf(stderr, "The comparisons disagree at threshold %d.\n", threshold);
+        std::exit(1);
+    }
+    std::fprintf(stderr, "threshold %d: %zu similar comments, every method agrees\n", threshold,
+                 fast.size());
+}
+
+void BM_Finder(benchmark::State& state, velmar::CommentMethod method) {
+    const velmar::Document& doc = BenchDocument();
+    const velmar::SimilarCriteria criteria = CommentOnly(static_cast<int>(state.range(0)));
     std::size_t hits = 0;
     for (auto _ : state) {
-        const auto result = velmar::FindSimilarSlots(doc, kCurrentList, kCurrentSlot, all, method);
+        const auto result =
+            velmar::FindSimilarSlots(doc, kCurrentList, kCurrentSlot, criteria, method);
         hits = result.size();
         benchmark::DoNotOptimize(result.data());
     }
     state.counters["hits"] = static_cast<double>(hits);
 }
 
+// All five criteria on, as a musician who ticks every box has it.
+void BM_FinderAllCriteria(benchmark::State& state) {
+    const velmar::Document& doc = BenchDocument();
+    const velmar::SimilarCriteria all{true, true, true,
+                                      true, true, static_cast<int>(state.range(0))};
+    for (auto _ : state) {
+        const auto result = velmar::FindSimilarSlots(doc, kCurrentList, kCurrentSlot, all);
+        benchmark::DoNotOptimize(result.data());
+    }
+}
+
+#if VELMAR_HAVE_EDLIB
+void BM_Edlib(benchmark::State& state) {
+    (void)BenchDocument();
+    const int threshold = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const SlotSet slots = EdlibSlots(threshold);
+        benchmark::DoNotOptimize(slots.size());
+    }
+}
+#endif
+
+template <typename Run>
+double MedianMs(int runs, Run run) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// The figures that matter side by side: the finder's search and the peer's, and their ratio.
+void PrintRatios() {
+    for (int threshold : {50, 70, 90}) {
+        const double finder = MedianMs(15, [&] {
+            benchmark::DoNotOptimize(
+                FinderSlots(CommentOnly(threshold), velmar::CommentMethod::Fast));
+        });
+#if VELMAR_HAVE_EDLIB
+        const double edlib =
+            MedianMs(3, [&] { benchmark::DoNotOptimize(EdlibSlots(threshold).size()); });
+        std::printf("threshold %d: finder %.2f ms, edlib %.1f ms, %.1f times faster\n", threshold,
+                    finder, edlib, edlib / finder);
+#else
+        std::printf("threshold %d: finder %.2f ms (built without edlib)\n", threshold, finder);
+#endif
+    }
+}
+
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_SimilarSearch, FullTable, velmar::CommentMethod::FullTable)
+BENCHMARK_CAPTURE(BM_Finder, FullTable, velmar::CommentMethod::FullTable)
     ->Arg(50)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_SimilarSearch, Fast, velmar::CommentMethod::Fast)
+#if VELMAR_HAVE_EDLIB
+BENCHMARK(BM_Edlib)->Arg(50)->Arg(70)->Arg(90)->Unit(benchmark::kMillisecond);
+#endif
+BENCHMARK_CAPTURE(BM_Finder, Fast, velmar::CommentMethod::Fast)
     ->Arg(50)
     ->Arg(70)
     ->Arg(90)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinderAllCriteria)->Arg(50)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    for (int threshold : {50, 70, 90}) CheckAgreement(threshold);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintRatios();
+    return 0;
+}
