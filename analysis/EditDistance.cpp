@@ -179,24 +179,28 @@ int BoundedEditDistance::Distance(std::string_view text, int maxDistance) const 
 SimilarityTest::SimilarityTest(std::string_view comment, int threshold)
     : threshold_(threshold), comment_(RemoveChar(comment, ' ')), distance_(comment_) {}
 
-int SimilarityTest::MaxDistance(std::size_t maxLen) const {
-    if (maxLen >= maxDistance_.size()) maxDistance_.resize(maxLen + 1, -2);
-    int& cached = maxDistance_[maxLen];
-    if (cached != -2) return cached;
+int MaxDistanceReaching(std::size_t maxLen, int threshold) {
     // The similarity never rises with the distance: find the last distance that reaches the
     // threshold by bisection, with the very rounding of the plain computation.
     const auto reaches = [&](std::size_t d) {
-        return SimilarityFromDistance(d, maxLen) >= threshold_;
+        return SimilarityFromDistance(d, maxLen) >= threshold;
     };
-    if (!reaches(0)) return cached = -1;
+    if (!reaches(0)) return -1;
     std::size_t lo = 0;       // reaches
     std::size_t hi = maxLen;  // candidate
-    if (reaches(hi)) return cached = static_cast<int>(hi);
+    if (reaches(hi)) return static_cast<int>(hi);
     while (hi - lo > 1) {
         const std::size_t mid = lo + (hi - lo) / 2;
         (reaches(mid) ? lo : hi) = mid;
     }
-    return cached = static_cast<int>(lo);
+    return static_cast<int>(lo);
+}
+
+int SimilarityTest::MaxDistance(std::size_t maxLen) const {
+    if (maxLen >= maxDistance_.size()) maxDistance_.resize(maxLen + 1, -2);
+    int& cached = maxDistance_[maxLen];
+    if (cached == -2) cached = MaxDistanceReaching(maxLen, threshold_);
+    return cached;
 }
 
 bool SimilarityTest::AtLeastThreshold(std::string_view other) const {

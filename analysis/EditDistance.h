@@ -30,6 +30,10 @@ class BoundedEditDistance {
     mutable std::vector<int> score_;  // table value at the last row of each block
 };
 
+// The largest edit distance at which two texts whose longer one has `maxLen` bytes still reach
+// `threshold` percent, with the rounding of TextSimilarity; -1 when none does.
+[[nodiscard]] int MaxDistanceReaching(std::size_t maxLen, int threshold);
+
 // Answers "TextSimilarity(comment, other) >= threshold" for one comment against many others,
 // with the same rounding (halves to even) and the same rule for texts that are empty once
 // blanks are removed (identical: 100).

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "analysis/CommentBatch.h"
 #include "analysis/EditDistance.h"
 #include "analysis/Reports.h"
 #include "document/Document.h"
@@ -68,6 +69,8 @@ SimilarSearch::SimilarSearch(const Document& doc, int currentList, int currentSl
     order_.push_back(currentList);
     for (int a = 0; a < kSetListCount; ++a)
         if (a != currentList) order_.push_back(a);
+    if (method_ == CommentMethod::Fast && criteria.similarComment && !comment_.empty())
+        batch_ = std::make_unique<CommentBatch>(doc, order_, comment_, criteria.threshold);
     active_ = true;
     done_ = false;
 }
@@ -96,33 +99,53 @@ void SimilarSearch::CompareSlot(int list, int slot) {
     if (list == currentList_ && slot == currentSlot_) return;
     const std::string name = doc_.GetSlotName(list, slot);
     if (name.empty()) return;
-    const std::string comment = doc_.GetSlotComment(list, slot);
-    const std::string sound = doc_.GetSoundText(list, slot, false);
 
-    const bool sameName = name == name_;
-    const bool sameComment = comment == comment_;
-    const bool sameSound = sound == sound_;
-    const bool similarName = IsSimilarName(name, name_);
+    // Everything else is read and compared only when an answer needs it; the comments come
+    // from the batch while it has them.
+    const std::optional<int> ahead =
+        batch_ ? batch_->State(doc_, list, slot) : std::optional<int>();
+    std::optional<std::string> comment;
+    const auto commentText = [&]() -> const std::string& {
+        if (!comment) comment = doc_.GetSlotComment(list, slot);
+        return *comment;
+    };
+    const auto sameComment = [&] {
+        return ahead ? (*ahead & CommentBatch::kIdentical) != 0 : commentText() == comment_;
+    };
     std::optional<bool> similarComment;  // the costly one: worked out once, only when needed
     const auto commentSimilar = [&] {
-        if (!similarComment) similarComment = CommentSimilar(comment);
+        if (!similarComment)
+            similarComment =
+                ahead ? (*ahead & CommentBatch::kSimilar) != 0 : CommentSimilar(commentText());
         return *similarComment;
+    };
+    std::optional<bool> similarName;
+    const auto nameSimilar = [&] {
+        if (!similarName) similarName = IsSimilarName(name, name_);
+        return *similarName;
+    };
+    std::optional<bool> sameSound;
+    const auto soundSame = [&] {
+        if (!sameSound) sameSound = doc_.GetSoundText(list, slot, false) == sound_;
+        return *sameSound;
     };
 
     const SimilarCriteria& c = criteria_;
+    const bool sameName = name == name_;
     const bool hasComment = !comment_.empty();
     const bool hit =
-        (c.sameName && sameName) || (c.sameComment && hasComment && sameComment) ||
-        (c.sameSound && sameSound) || (c.similarName && similarName && (c.sameName || !sameName)) ||
-        (c.similarComment && hasComment && (c.sameComment || !sameComment) && commentSimilar());
+        (c.sameName && sameName) || (c.sameComment && hasComment && sameComment()) ||
+        (c.sameSound && soundSame()) ||
+        (c.similarName && (c.sameName || !sameName) && nameSimilar()) ||
+        (c.similarComment && hasComment && (c.sameComment || !sameComment()) && commentSimilar());
     if (!hit) return;
 
     SimilarHit h;
     h.list = list;
     h.slot = slot;
-    h.nameState = sameName ? 2 : similarName ? 1 : 0;
-    h.commentState = sameComment ? 2 : commentSimilar() ? 1 : 0;
-    h.soundState = sameSound ? 2 : 0;
+    h.nameState = sameName ? 2 : nameSimilar() ? 1 : 0;
+    h.commentState = sameComment() ? 2 : commentSimilar() ? 1 : 0;
+    h.soundState = soundSame() ? 2 : 0;
     h.label = HitLabel(currentList_, list, slot, name);
     hits_.push_back(std::move(h));
 }

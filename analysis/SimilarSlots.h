@@ -11,6 +11,7 @@
 // processing events between them and drop a search that a newer request replaces.
 namespace velmar {
 
+class CommentBatch;
 class Document;
 class SimilarityTest;
 
@@ -89,7 +90,8 @@ class SimilarSearch {
     bool done_ = true;
     std::string name_, comment_, sound_;
     std::unique_ptr<SimilarityTest> similarity_;
-    std::vector<int> order_;  // the set lists in search order
+    std::unique_ptr<CommentBatch> batch_;  // the comments compared ahead on every core
+    std::vector<int> order_;               // the set lists in search order
     std::size_t orderPos_ = 0;
     int slot_ = 0;
     std::vector<SimilarHit> hits_;

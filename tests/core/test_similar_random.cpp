@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DocTestSupport.h"
+#include "analysis/BatchEditDistance.h"
 #include "analysis/EditDistance.h"
 #include "analysis/SimilarSlots.h"
 #include "document/Document.h"
@@ -113,6 +114,40 @@ TEST(SimilarRandom, BoundedDistanceIsExactWithinTheBound) {
             ASSERT_EQ(bounded.Distance(b, k), d <= k ? d : k + 1) << "k " << k << " d " << d << "\n"
                                                                   << a << "\n"
                                                                   << b;
+        }
+    }
+}
+
+// Many texts against one pattern, as the finder asks: the vector kernel refills its lanes with
+// texts of every length and bound, so each answer is checked against the plain table, with the
+// one-by-one kernel beside it.
+TEST(SimilarRandom, BatchAnswersEqualTheFullTable) {
+    RandomText random(99);
+    for (int round = 0; round < 40; ++round) {
+        const auto [a, unused] = random.Pair();
+        const std::string pattern = NoBlanks(a);
+        std::vector<std::string> texts;
+        std::vector<int> distances;
+        for (int i = 0; i < 60; ++i) {
+            const int alphabet = 1 + random.Below(4);
+            texts.push_back(NoBlanks(random.Below(2) == 0
+                                         ? random.Mutate(a, random.Below(150), alphabet)
+                                         : random.Draw(random.Below(513), alphabet)));
+            distances.push_back(PlainDistance(pattern, texts.back()));
+        }
+        std::vector<DistanceQuery> queries;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (int k : {distances[i] - 1, distances[i], distances[i] + 1, random.Below(520) - 1})
+                queries.push_back({texts[i], k});
+        const BatchEditDistance batch(pattern);
+        for (auto kernel : {BatchEditDistance::Kernel::Best, BatchEditDistance::Kernel::OneByOne}) {
+            std::vector<std::uint8_t> within(queries.size(), 2);
+            batch.Within(queries, within, kernel);
+            for (std::size_t q = 0; q < queries.size(); ++q)
+                ASSERT_EQ(within[q], distances[q / 4] <= queries[q].bound ? 1 : 0)
+                    << "bound " << queries[q].bound << " distance " << distances[q / 4] << "\n"
+                    << pattern << "\n"
+                    << queries[q].text;
         }
     }
 }

@@ -1,0 +1,342 @@
+#include "analysis/BatchEditDistance.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <limits>
+
+#include "analysis/EditDistance.h"
+
+// The vector kernel: x86-64 with GCC or Clang on ELF systems, chosen at run time when the
+// processor has 512-bit vectors.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && defined(__ELF__)
+#define VELMAR_VECTOR_KERNEL 1
+#define VELMAR_VECTOR_TARGET __attribute__((target("avx512f,popcnt")))
+#define VELMAR_VECTOR_INLINE VELMAR_VECTOR_TARGET inline __attribute__((always_inline))
+#include <immintrin.h>
+#endif
+
+namespace velmar {
+
+namespace {
+
+constexpr int kWord = 64;
+constexpr int kLanes = 8;
+constexpr int kMaxBlocks = 8;  // comments are at most 512 bytes
+constexpr int kMaxText = 512;  // longer texts go one by one
+// Every few columns the blocks and lanes that can no longer matter are dropped.
+constexpr int kPruneEvery = 8;
+
+// What a query settles without any table: bounds, empty texts, length difference.
+// -1 when it needs the computation.
+int Trivially(std::size_t n, const DistanceQuery& q) {
+    const int m = static_cast<int>(q.text.size());
+    const int k = q.bound;
+    if (k < 0) return 0;
+    if (std::abs(static_cast<int>(n) - m) > k) return 0;
+    if (n == 0 || m == 0) return static_cast<int>(std::max<std::size_t>(n, q.text.size())) <= k;
+    return -1;
+}
+
+#if VELMAR_VECTOR_KERNEL
+
+// Eight 64-bit lanes; the lane arrays below are read and written through this type, so it may
+// alias them.
+using Vec = std::uint64_t __attribute__((vector_size(64), __may_alias__));
+
+// Up to eight texts of about the same length, one per lane, each with its own table column.
+// Word b of a lane holds the vertical differences +1 (pv) and -1 (mv) of rows 64b+1 .. 64b+64
+// and `score` the value at row 64b+64. The lanes share the run of blocks [first, last] that is
+// computed: a block enters when some lane may need it and leaves when no lane does.
+struct Group {
+    alignas(64) std::uint64_t pv[kMaxBlocks][kLanes];
+    alignas(64) std::uint64_t mv[kMaxBlocks][kLanes];
+    alignas(64) std::int64_t score[kMaxBlocks][kLanes];
+    alignas(64) std::int64_t hout[kLanes];  // the last block's change at its bottom row
+    // The lanes' bytes column by column; what lies past a lane's end is never looked at
+    // again, since the lane is decided by then.
+    alignas(64) std::uint8_t bytes[kMaxText][kLanes];
+    int m[kLanes];
+    int k[kLanes];
+    std::size_t query[kLanes];
+    bool alive[kLanes];
+    int lanes = 0;
+};
+
+// The value at row r (1..64b+64 within block b) of lane i's current column.
+__attribute__((target("popcnt"))) int BlockRowValue(const Group& g, int lane, int b, int r) {
+    const int t = r - 1 - kWord * b;
+    const std::uint64_t below = t == kWord - 1 ? 0 : ~std::uint64_t{0} << (t + 1);
+    return static_cast<int>(g.score[b][lane]) - std::popcount(g.pv[b][lane] & below) +
+           std::popcount(g.mv[b][lane] & below);
+}
+
+// Whether a cell of block b in lane i's column j can still lie on a path that ends within the
+// bound. A cell's value plus the least cost from it to the end, the difference of what is left
+// of both texts, never falls along a path; within a block that sum is smallest on the end
+// cell's diagonal, since values change by at most one per row.
+__attribute__((target("popcnt"))) bool Relevant(const Group& g, int lane, int b, int n, int j,
+                                                int first) {
+    const int diagonal = n - g.m[lane] + j;
+    const int lo = kWord * b + 1;
+    const int hi = std::min(kWord * b + kWord, n);
+    if (b == 0 && first == 0 && diagonal <= 0) return j - diagonal <= g.k[lane];  // row 0
+    const int r = std::clamp(diagonal, lo, hi);
+    return BlockRowValue(g, lane, b, r) + std::abs(diagonal - r) <= g.k[lane];
+}
+
+// The next column after j in which a lane ends or the lanes are looked at.
+int NextEvent(const Group& g, int j) {
+    int next = (j / kPruneEvery + 1) * kPruneEvery;
+    for (int i = 0; i < g.lanes; ++i)
+        if (g.alive[i] && g.m[i] > j) next = std::min(next, g.m[i]);
+    return next;
+}
+
+// One block of one column for all lanes in Myers' bit-parallel algorithm: pv/mv receive the
+// vertical differences of the new column; the carry and the bits shifted out of the horizontal
+// differences link the block to the one below.
+VELMAR_VECTOR_INLINE void StepBlocks(Group& g, Vec eq, int b, Vec& carry, Vec& linkPh,
+                                     Vec& linkMh) {
+    const Vec one = {1, 1, 1, 1, 1, 1, 1, 1};
+    const Vec pv = *reinterpret_cast<const Vec*>(g.pv[b]);
+    const Vec mv = *reinterpret_cast<const Vec*>(g.mv[b]);
+    const Vec xv = eq | mv;
+    const Vec t = eq & pv;
+    const Vec s1 = t + pv;
+    const Vec sum = s1 + carry;
+    carry = reinterpret_cast<Vec>((s1 < t) | (sum < s1)) & one;
+    const Vec xh = (sum ^ pv) | eq;
+    const Vec ph = mv | ~(xh | pv);
+    const Vec mh = pv & xh;
+    const Vec phShifted = (ph << 1) | linkPh;
+    const Vec mhShifted = (mh << 1) | linkMh;
+    linkPh = ph >> 63;
+    linkMh = mh >> 63;
+    *reinterpret_cast<Vec*>(g.pv[b]) = mhShifted | ~(xv | phShifted);
+    *reinterpret_cast<Vec*>(g.mv[b]) = phShifted & xv;
+    *reinterpret_cast<Vec*>(g.score[b]) += linkPh - linkMh;
+}
+
+// The match words of each lane's byte in this column, block by block: every lane's peq row (all
+// blocks) is one load, and an 8 x 8 transpose turns rows by lane into rows by block.
+VELMAR_VECTOR_INLINE void MatchWords(const std::uint64_t* peq, const std::uint8_t* bytes,
+                                     Vec (&eq)[kMaxBlocks]) {
+    __m512i r[kLanes];
+    for (int i = 0; i < kLanes; ++i) r[i] = _mm512_loadu_si512(peq + bytes[i] * kMaxBlocks);
+    __m512i a[kLanes];
+    for (int i = 0; i < kLanes; i += 2) {
+        a[i] = _mm512_unpacklo_epi64(r[i], r[i + 1]);      // words 0 2 4 6 of lanes i, i+1
+        a[i + 1] = _mm512_unpackhi_epi64(r[i], r[i + 1]);  // words 1 3 5 7
+    }
+    __m512i c[kLanes];
+    for (int h = 0; h < kLanes; h += 4)
+        for (int odd = 0; odd < 2; ++odd) {
+            c[h + odd] = _mm512_shuffle_i64x2(a[h + odd], a[h + 2 + odd], 0x88);  // words 0 4 | 1 5
+            c[h + 2 + odd] =
+                _mm512_shuffle_i64x2(a[h + odd], a[h + 2 + odd], 0xDD);  // words 2 6 | 3 7
+        }
+    // c[0]: word 0/4 of lanes 0-3, c[1]: word 1/5, c[2]: word 2/6, c[3]: word 3/7; c[4..7] the
+    // same for lanes 4-7.
+    for (int w = 0; w < 4; ++w) {
+        eq[w] = reinterpret_cast<Vec>(_mm512_shuffle_i64x2(c[w], c[4 + w], 0x88));
+        eq[w + 4] = reinterpret_cast<Vec>(_mm512_shuffle_i64x2(c[w], c[4 + w], 0xDD));
+    }
+}
+
+VELMAR_VECTOR_TARGET void RunGroup(const std::uint64_t* peq, int n, Group& g,
+                                   std::span<std::uint8_t> within) {
+    const int blocks = (n + kWord - 1) / kWord;
+    int maxM = 0;
+    for (int i = 0; i < g.lanes; ++i) maxM = std::max(maxM, g.m[i]);
+    for (int i = g.lanes; i < kLanes; ++i) g.alive[i] = false;
+    const auto costToEnd = [&](int lane, int r, int col) {
+        return std::abs((n - r) - (g.m[lane] - col));
+    };
+    // Whether the bottom row of block `last` can matter for some lane in column j (given its
+    // value there) or in column j - 1 (given `before`, reached diagonally). Otherwise the number
+    // of columns the test may be spared: the sum tested moves by at most two a column.
+    const auto bottomMatters = [&](int last, int j, int& spare) {
+        const int bottom = kWord * (last + 1);
+        spare = std::numeric_limits<int>::max();
+        for (int i = 0; i < g.lanes; ++i) {
+            if (!g.alive[i]) continue;
+            const int now = static_cast<int>(g.score[last][i]) + costToEnd(i, bottom, j);
+            const int before = j == 0 ? now
+                                      : static_cast<int>(g.score[last][i] - g.hout[i]) +
+                                            costToEnd(i, bottom, j - 1);
+            if (now <= g.k[i] || before <= g.k[i]) return true;
+            spare = std::min(spare, (now - g.k[i] - 1) / 2);
+        }
+        return false;
+    };
+
+    // Column 0 holds 0..n: take in every block whose cells can still matter.
+    int first = 0;
+    int last = 0;
+    int spare = 0;
+    const auto startBlock = [&](int b, std::int64_t base) {
+        for (int i = 0; i < kLanes; ++i) {
+            g.pv[b][i] = ~std::uint64_t{0};
+            g.mv[b][i] = 0;
+            g.score[b][i] = base;
+        }
+    };
+    startBlock(0, kWord);
+    for (int i = 0; i < kLanes; ++i) g.hout[i] = 0;
+    while (last + 1 < blocks && bottomMatters(last, 0, spare)) {
+        ++last;
+        startBlock(last, kWord * (last + 1));
+    }
+    spare = 0;
+
+    const Vec one = {1, 1, 1, 1, 1, 1, 1, 1};
+    static_assert(kMaxBlocks == kLanes, "the transpose is square");
+    int alive = g.lanes;
+    int nextEvent = NextEvent(g, 0);
+    for (int j = 1; j <= maxM && alive > 0; ++j) {
+        Vec eq[kMaxBlocks];
+        MatchWords(peq, g.bytes[j - 1], eq);
+        Vec carry = {};
+        Vec linkPh = one;  // row 0, and the row above a dropped block, grow by one per column
+        Vec linkMh = {};
+        for (int b = first; b <= last; ++b) StepBlocks(g, eq[b], b, carry, linkPh, linkMh);
+        *reinterpret_cast<Vec*>(g.hout) = linkPh - linkMh;
+        // Cells below the run can matter when its last row did, in this column or the one
+        // before. The new block's previous column is its top neighbour's value growing by one
+        // per row: a real path cost, so no value is ever too low.
+        if (spare > 0) {
+            --spare;
+        } else {
+            while (last + 1 < blocks && bottomMatters(last, j, spare)) {
+                ++last;
+                const Vec above = *reinterpret_cast<const Vec*>(g.score[last - 1]);
+                const Vec hout = *reinterpret_cast<const Vec*>(g.hout);
+                startBlock(last, 0);
+                *reinterpret_cast<Vec*>(g.score[last]) = above - hout + kWord;
+                StepBlocks(g, eq[last], last, carry, linkPh, linkMh);
+                *reinterpret_cast<Vec*>(g.hout) = linkPh - linkMh;
+                spare = 0;
+            }
+        }
+
+        // Lanes end, or are looked at, only now and then: skip to the next such column.
+        if (j < nextEvent) continue;
+        const bool look = j % kPruneEvery == 0;
+        for (int i = 0; i < g.lanes; ++i) {
+            if (!g.alive[i]) continue;
+            bool decided = false;
+            if (j == g.m[i]) {
+                within[g.query[i]] = last == blocks - 1 && first <= last &&
+                                     BlockRowValue(g, i, blocks - 1, n) <= g.k[i];
+                decided = true;
+            } else if (look) {
+                decided = true;
+                for (int b = first; b <= last && decided; ++b)
+                    decided = !Relevant(g, i, b, n, j, first);
+                if (decided) within[g.query[i]] = 0;
+            }
+            if (decided) {
+                g.alive[i] = false;
+                --alive;
+            }
+        }
+        if (look && alive > 0) {
+            const auto neededByAny = [&](int b) {
+                for (int i = 0; i < g.lanes; ++i)
+                    if (g.alive[i] && Relevant(g, i, b, n, j, first)) return true;
+                return false;
+            };
+            while (last > first && !neededByAny(last)) {
+                --last;
+                spare = 0;
+            }
+            while (first < last && !neededByAny(first)) ++first;
+        }
+        nextEvent = NextEvent(g, j);
+    }
+}
+
+VELMAR_VECTOR_TARGET void VectorWithin(const std::uint64_t* peq, int n, std::string_view pattern,
+                                       std::span<const DistanceQuery> queries,
+                                       std::span<std::uint8_t> within) {
+    // Texts of about the same length share a group, so its lanes end about together.
+    std::vector<std::size_t> order;
+    order.reserve(queries.size());
+    for (std::size_t q = 0; q < queries.size(); ++q) {
+        const int settled = Trivially(static_cast<std::size_t>(n), queries[q]);
+        if (settled >= 0)
+            within[q] = static_cast<std::uint8_t>(settled);
+        else if (queries[q].text.size() > static_cast<std::size_t>(kMaxText))
+            within[q] = BoundedEditDistance(pattern).Distance(queries[q].text, queries[q].bound) <=
+                        queries[q].bound;
+        else
+            order.push_back(q);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return queries[a].text.size() < queries[b].text.size();
+    });
+    static thread_local Group g{};
+    for (std::size_t at = 0; at < order.size(); at += kLanes) {
+        g.lanes = static_cast<int>(std::min<std::size_t>(kLanes, order.size() - at));
+        for (int i = 0; i < kLanes; ++i) {
+            const bool used = i < g.lanes;
+            const std::size_t q = used ? order[at + static_cast<std::size_t>(i)] : 0;
+            const std::string_view text = used ? queries[q].text : std::string_view();
+            const int m = static_cast<int>(text.size());
+            g.m[i] = m;
+            g.k[i] = used ? queries[q].bound : 0;
+            g.query[i] = q;
+            g.alive[i] = used;
+            for (std::size_t j = 0; j < text.size(); ++j)
+                g.bytes[j][i] = static_cast<std::uint8_t>(text[j]);
+        }
+        RunGroup(peq, n, g, within);
+    }
+}
+
+bool CpuHasVectors() {
+    static const bool has = __builtin_cpu_supports("avx512f");
+    return has;
+}
+
+#endif
+
+}  // namespace
+
+BatchEditDistance::BatchEditDistance(std::string_view pattern)
+    : pattern_(pattern), peq_(256 * kMaxBlocks, 0) {
+    if (pattern_.size() > static_cast<std::size_t>(kWord * kMaxBlocks)) return;
+    for (std::size_t i = 0; i < pattern_.size(); ++i) {
+        const auto c = static_cast<unsigned char>(pattern_[i]);
+        peq_[c * kMaxBlocks + i / kWord] |= std::uint64_t{1} << (i % kWord);
+    }
+}
+
+bool BatchEditDistance::Vectorized() const {
+#if VELMAR_VECTOR_KERNEL
+    return CpuHasVectors() && pattern_.size() <= static_cast<std::size_t>(kWord * kMaxBlocks);
+#else
+    return false;
+#endif
+}
+
+void BatchEditDistance::Within(std::span<const DistanceQuery> queries,
+                               std::span<std::uint8_t> within, Kernel kernel) const {
+#if VELMAR_VECTOR_KERNEL
+    if (kernel == Kernel::Best && Vectorized()) {
+        VectorWithin(peq_.data(), static_cast<int>(pattern_.size()), pattern_, queries, within);
+        return;
+    }
+#endif
+    (void)kernel;
+    const BoundedEditDistance one(pattern_);
+    for (std::size_t q = 0; q < queries.size(); ++q) {
+        const int settled = Trivially(pattern_.size(), queries[q]);
+        within[q] = static_cast<std::uint8_t>(
+            settled >= 0 ? settled
+                         : one.Distance(queries[q].text, queries[q].bound) <= queries[q].bound);
+    }
+}
+
+}  // namespace velmar
