@@ -262,7 +262,6 @@ void TSyncPanel::RefreshCheck() {
     if (!doc.FileLoaded() || !(dock_.width() > 1 || window_.UmlautCheck())) return;
     // A command's question box may be open: its edit is not finished yet.
     if (window_.CommandRunning()) return;
-    const int list = window_.CurrentSetList();
     const int slot = window_.CurrentSlot();
     const QString name = window_.NameField().text();
     const QString comment = window_.CommentEditor().toPlainText();
