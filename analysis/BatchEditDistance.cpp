@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "analysis/EditDistance.h"
@@ -53,14 +54,23 @@ struct Group {
     alignas(64) std::uint64_t mv[kMaxBlocks][kLanes];
     alignas(64) std::int64_t score[kMaxBlocks][kLanes];
     alignas(64) std::int64_t hout[kLanes];  // the last block's change at its bottom row
-    // The lanes' bytes column by column; what lies past a lane's end is never looked at
-    // again, since the lane is decided by then.
-    alignas(64) std::uint8_t bytes[kMaxText][kLanes];
+    // Each lane's text; what lies past its end is never looked at again, since the lane is
+    // decided by then.
+    alignas(64) std::uint8_t text[kLanes][kMaxText];
     int m[kLanes];
     int k[kLanes];
     std::size_t query[kLanes];
     bool alive[kLanes];
     int lanes = 0;
+    // The run: the blocks computed, the column reached, what is still undecided.
+    int blocks = 0;
+    int first = 0;
+    int last = 0;
+    int spare = 0;  // columns before the bottom row needs looking at again
+    int j = 0;
+    int maxM = 0;
+    int aliveCount = 0;
+    int nextEvent = 0;
 };
 
 // The value at row r (1..64b+64 within block b) of lane i's current column.
@@ -120,10 +130,11 @@ VELMAR_VECTOR_INLINE void StepBlocks(Group& g, Vec eq, int b, Vec& carry, Vec& l
 
 // The match words of each lane's byte in this column, block by block: every lane's peq row (all
 // blocks) is one load, and an 8 x 8 transpose turns rows by lane into rows by block.
-VELMAR_VECTOR_INLINE void MatchWords(const std::uint64_t* peq, const std::uint8_t* bytes,
+VELMAR_VECTOR_INLINE void MatchWords(const std::uint64_t* peq, const Group& g, int column,
                                      Vec (&eq)[kMaxBlocks]) {
     __m512i r[kLanes];
-    for (int i = 0; i < kLanes; ++i) r[i] = _mm512_loadu_si512(peq + bytes[i] * kMaxBlocks);
+    for (int i = 0; i < kLanes; ++i)
+        r[i] = _mm512_loadu_si512(peq + g.text[i][column] * kMaxBlocks);
     __m512i a[kLanes];
     for (int i = 0; i < kLanes; i += 2) {
         a[i] = _mm512_unpacklo_epi64(r[i], r[i + 1]);      // words 0 2 4 6 of lanes i, i+1
@@ -144,117 +155,122 @@ VELMAR_VECTOR_INLINE void MatchWords(const std::uint64_t* peq, const std::uint8_
     }
 }
 
-VELMAR_VECTOR_TARGET void RunGroup(const std::uint64_t* peq, int n, Group& g,
-                                   std::span<std::uint8_t> within) {
-    const int blocks = (n + kWord - 1) / kWord;
-    int maxM = 0;
-    for (int i = 0; i < g.lanes; ++i) maxM = std::max(maxM, g.m[i]);
+int CostToEnd(const Group& g, int n, int lane, int r, int col) {
+    return std::abs((n - r) - (g.m[lane] - col));
+}
+
+// Whether the bottom row of block `last` can matter for some lane in column j (given its value
+// there) or in column j - 1 (reached diagonally). Otherwise `spare` is the number of columns the
+// test may be spared: the sum tested moves by at most two a column.
+bool BottomMatters(Group& g, int n, int j) {
+    const int bottom = kWord * (g.last + 1);
+    int spare = std::numeric_limits<int>::max();
+    for (int i = 0; i < g.lanes; ++i) {
+        if (!g.alive[i]) continue;
+        const int now = static_cast<int>(g.score[g.last][i]) + CostToEnd(g, n, i, bottom, j);
+        const int before = j == 0 ? now
+                                  : static_cast<int>(g.score[g.last][i] - g.hout[i]) +
+                                        CostToEnd(g, n, i, bottom, j - 1);
+        if (now <= g.k[i] || before <= g.k[i]) return true;
+        spare = std::min(spare, (now - g.k[i] - 1) / 2);
+    }
+    g.spare = spare;
+    return false;
+}
+
+void StartBlock(Group& g, int b, std::int64_t base) {
+    for (int i = 0; i < kLanes; ++i) {
+        g.pv[b][i] = ~std::uint64_t{0};
+        g.mv[b][i] = 0;
+        g.score[b][i] = base;
+    }
+}
+
+// Column 0 holds 0..n: take in every block whose cells can still matter.
+void StartGroup(Group& g, int n) {
+    g.blocks = (n + kWord - 1) / kWord;
+    g.maxM = 0;
+    for (int i = 0; i < g.lanes; ++i) g.maxM = std::max(g.maxM, g.m[i]);
     for (int i = g.lanes; i < kLanes; ++i) g.alive[i] = false;
-    const auto costToEnd = [&](int lane, int r, int col) {
-        return std::abs((n - r) - (g.m[lane] - col));
-    };
-    // Whether the bottom row of block `last` can matter for some lane in column j (given its
-    // value there) or in column j - 1 (given `before`, reached diagonally). Otherwise the number
-    // of columns the test may be spared: the sum tested moves by at most two a column.
-    const auto bottomMatters = [&](int last, int j, int& spare) {
-        const int bottom = kWord * (last + 1);
-        spare = std::numeric_limits<int>::max();
-        for (int i = 0; i < g.lanes; ++i) {
-            if (!g.alive[i]) continue;
-            const int now = static_cast<int>(g.score[last][i]) + costToEnd(i, bottom, j);
-            const int before = j == 0 ? now
-                                      : static_cast<int>(g.score[last][i] - g.hout[i]) +
-                                            costToEnd(i, bottom, j - 1);
-            if (now <= g.k[i] || before <= g.k[i]) return true;
-            spare = std::min(spare, (now - g.k[i] - 1) / 2);
-        }
-        return false;
-    };
-
-    // Column 0 holds 0..n: take in every block whose cells can still matter.
-    int first = 0;
-    int last = 0;
-    int spare = 0;
-    const auto startBlock = [&](int b, std::int64_t base) {
-        for (int i = 0; i < kLanes; ++i) {
-            g.pv[b][i] = ~std::uint64_t{0};
-            g.mv[b][i] = 0;
-            g.score[b][i] = base;
-        }
-    };
-    startBlock(0, kWord);
+    g.aliveCount = g.lanes;
+    g.first = g.last = 0;
+    g.j = 0;
+    StartBlock(g, 0, kWord);
     for (int i = 0; i < kLanes; ++i) g.hout[i] = 0;
-    while (last + 1 < blocks && bottomMatters(last, 0, spare)) {
-        ++last;
-        startBlock(last, kWord * (last + 1));
+    while (g.last + 1 < g.blocks && BottomMatters(g, n, 0)) {
+        ++g.last;
+        StartBlock(g, g.last, kWord * (g.last + 1));
     }
-    spare = 0;
+    g.spare = 0;
+    g.nextEvent = NextEvent(g, 0);
+}
 
+// Works out the group's next column; false once every lane is decided.
+VELMAR_VECTOR_TARGET bool StepColumn(const std::uint64_t* peq, int n, Group& g,
+                                     std::span<std::uint8_t> within) {
+    if (g.j >= g.maxM || g.aliveCount == 0) return false;
+    const int j = ++g.j;
+    Vec eq[kMaxBlocks];
+    MatchWords(peq, g, j - 1, eq);
     const Vec one = {1, 1, 1, 1, 1, 1, 1, 1};
-    static_assert(kMaxBlocks == kLanes, "the transpose is square");
-    int alive = g.lanes;
-    int nextEvent = NextEvent(g, 0);
-    for (int j = 1; j <= maxM && alive > 0; ++j) {
-        Vec eq[kMaxBlocks];
-        MatchWords(peq, g.bytes[j - 1], eq);
-        Vec carry = {};
-        Vec linkPh = one;  // row 0, and the row above a dropped block, grow by one per column
-        Vec linkMh = {};
-        for (int b = first; b <= last; ++b) StepBlocks(g, eq[b], b, carry, linkPh, linkMh);
-        *reinterpret_cast<Vec*>(g.hout) = linkPh - linkMh;
-        // Cells below the run can matter when its last row did, in this column or the one
-        // before. The new block's previous column is its top neighbour's value growing by one
-        // per row: a real path cost, so no value is ever too low.
-        if (spare > 0) {
-            --spare;
-        } else {
-            while (last + 1 < blocks && bottomMatters(last, j, spare)) {
-                ++last;
-                const Vec above = *reinterpret_cast<const Vec*>(g.score[last - 1]);
-                const Vec hout = *reinterpret_cast<const Vec*>(g.hout);
-                startBlock(last, 0);
-                *reinterpret_cast<Vec*>(g.score[last]) = above - hout + kWord;
-                StepBlocks(g, eq[last], last, carry, linkPh, linkMh);
-                *reinterpret_cast<Vec*>(g.hout) = linkPh - linkMh;
-                spare = 0;
-            }
+    Vec carry = {};
+    Vec linkPh = one;  // row 0, and the row above a dropped block, grow by one per column
+    Vec linkMh = {};
+    for (int b = g.first; b <= g.last; ++b) StepBlocks(g, eq[b], b, carry, linkPh, linkMh);
+    *reinterpret_cast<Vec*>(g.hout) = linkPh - linkMh;
+    // Cells below the run can matter when its last row did, in this column or the one before.
+    // The new block's previous column is its top neighbour's value growing by one per row: a
+    // real path cost, so no value is ever too low.
+    if (g.spare > 0) {
+        --g.spare;
+    } else {
+        while (g.last + 1 < g.blocks && BottomMatters(g, n, j)) {
+            const int b = ++g.last;
+            const Vec above = *reinterpret_cast<const Vec*>(g.score[b - 1]);
+            const Vec hout = *reinterpret_cast<const Vec*>(g.hout);
+            StartBlock(g, b, 0);
+            *reinterpret_cast<Vec*>(g.score[b]) = above - hout + kWord;
+            StepBlocks(g, eq[b], b, carry, linkPh, linkMh);
+            *reinterpret_cast<Vec*>(g.hout) = linkPh - linkMh;
+            g.spare = 0;
         }
-
-        // Lanes end, or are looked at, only now and then: skip to the next such column.
-        if (j < nextEvent) continue;
-        const bool look = j % kPruneEvery == 0;
-        for (int i = 0; i < g.lanes; ++i) {
-            if (!g.alive[i]) continue;
-            bool decided = false;
-            if (j == g.m[i]) {
-                within[g.query[i]] = last == blocks - 1 && first <= last &&
-                                     BlockRowValue(g, i, blocks - 1, n) <= g.k[i];
-                decided = true;
-            } else if (look) {
-                decided = true;
-                for (int b = first; b <= last && decided; ++b)
-                    decided = !Relevant(g, i, b, n, j, first);
-                if (decided) within[g.query[i]] = 0;
-            }
-            if (decided) {
-                g.alive[i] = false;
-                --alive;
-            }
-        }
-        if (look && alive > 0) {
-            const auto neededByAny = [&](int b) {
-                for (int i = 0; i < g.lanes; ++i)
-                    if (g.alive[i] && Relevant(g, i, b, n, j, first)) return true;
-                return false;
-            };
-            while (last > first && !neededByAny(last)) {
-                --last;
-                spare = 0;
-            }
-            while (first < last && !neededByAny(first)) ++first;
-        }
-        nextEvent = NextEvent(g, j);
     }
+
+    // Lanes end, or are looked at, only now and then.
+    if (j < g.nextEvent) return true;
+    const bool look = j % kPruneEvery == 0;
+    for (int i = 0; i < g.lanes; ++i) {
+        if (!g.alive[i]) continue;
+        bool decided = false;
+        if (j == g.m[i]) {
+            within[g.query[i]] = g.last == g.blocks - 1 && g.first <= g.last &&
+                                 BlockRowValue(g, i, g.blocks - 1, n) <= g.k[i];
+            decided = true;
+        } else if (look) {
+            decided = true;
+            for (int b = g.first; b <= g.last && decided; ++b)
+                decided = !Relevant(g, i, b, n, j, g.first);
+            if (decided) within[g.query[i]] = 0;
+        }
+        if (decided) {
+            g.alive[i] = false;
+            --g.aliveCount;
+        }
+    }
+    if (look && g.aliveCount > 0) {
+        const auto neededByAny = [&](int b) {
+            for (int i = 0; i < g.lanes; ++i)
+                if (g.alive[i] && Relevant(g, i, b, n, j, g.first)) return true;
+            return false;
+        };
+        while (g.last > g.first && !neededByAny(g.last)) {
+            --g.last;
+            g.spare = 0;
+        }
+        while (g.first < g.last && !neededByAny(g.first)) ++g.first;
+    }
+    g.nextEvent = NextEvent(g, j);
+    return true;
 }
 
 VELMAR_VECTOR_TARGET void VectorWithin(const std::uint64_t* peq, int n, std::string_view pattern,
@@ -276,23 +292,27 @@ VELMAR_VECTOR_TARGET void VectorWithin(const std::uint64_t* peq, int n, std::str
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return queries[a].text.size() < queries[b].text.size();
     });
-    static thread_local Group g{};
-    for (std::size_t at = 0; at < order.size(); at += kLanes) {
+    static thread_local Group group;
+    std::size_t at = 0;
+    const auto load = [&](Group& g) {
+        if (at >= order.size()) return false;
         g.lanes = static_cast<int>(std::min<std::size_t>(kLanes, order.size() - at));
-        for (int i = 0; i < kLanes; ++i) {
-            const bool used = i < g.lanes;
-            const std::size_t q = used ? order[at + static_cast<std::size_t>(i)] : 0;
-            const std::string_view text = used ? queries[q].text : std::string_view();
-            const int m = static_cast<int>(text.size());
-            g.m[i] = m;
-            g.k[i] = used ? queries[q].bound : 0;
+        for (int i = 0; i < g.lanes; ++i) {
+            const std::size_t q = order[at + static_cast<std::size_t>(i)];
+            const std::string_view text = queries[q].text;
+            g.m[i] = static_cast<int>(text.size());
+            g.k[i] = queries[q].bound;
             g.query[i] = q;
-            g.alive[i] = used;
-            for (std::size_t j = 0; j < text.size(); ++j)
-                g.bytes[j][i] = static_cast<std::uint8_t>(text[j]);
+            g.alive[i] = true;
+            std::memcpy(g.text[i], text.data(), text.size());
         }
-        RunGroup(peq, n, g, within);
-    }
+        at += static_cast<std::size_t>(g.lanes);
+        StartGroup(g, n);
+        return true;
+    };
+    while (load(group))
+        while (StepColumn(peq, n, group, within)) {
+        }
 }
 
 bool CpuHasVectors() {
