@@ -12,7 +12,7 @@
 // processor has 512-bit vectors.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && defined(__ELF__)
 #define VELMAR_VECTOR_KERNEL 1
-#define VELMAR_VECTOR_TARGET __attribute__((target("avx512f,popcnt")))
+#define VELMAR_VECTOR_TARGET __attribute__((target("avx512f,avx512vpopcntdq,popcnt")))
 #define VELMAR_VECTOR_INLINE VELMAR_VECTOR_TARGET inline __attribute__((always_inline))
 #include <immintrin.h>
 #endif
@@ -41,6 +41,12 @@ int Trivially(std::size_t n, const DistanceQuery& q) {
 
 #if VELMAR_VECTOR_KERNEL
 
+// GCC 12 takes the intrinsics' undefined start values for uninitialised variables.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 // Eight 64-bit lanes; the lane arrays below are read and written through this type, so it may
 // alias them.
 using Vec = std::uint64_t __attribute__((vector_size(64), __may_alias__));
@@ -57,8 +63,8 @@ struct Group {
     // Each lane's text; what lies past its end is never looked at again, since the lane is
     // decided by then.
     alignas(64) std::uint8_t text[kLanes][kMaxText];
-    int m[kLanes];
-    int k[kLanes];
+    alignas(64) std::int64_t m[kLanes];  // text lengths; 0 in unused lanes
+    alignas(64) std::int64_t k[kLanes];  // bounds
     std::size_t query[kLanes];
     bool alive[kLanes];
     int lanes = 0;
@@ -81,25 +87,11 @@ __attribute__((target("popcnt"))) int BlockRowValue(const Group& g, int lane, in
            std::popcount(g.mv[b][lane] & below);
 }
 
-// Whether a cell of block b in lane i's column j can still lie on a path that ends within the
-// bound. A cell's value plus the least cost from it to the end, the difference of what is left
-// of both texts, never falls along a path; within a block that sum is smallest on the end
-// cell's diagonal, since values change by at most one per row.
-__attribute__((target("popcnt"))) bool Relevant(const Group& g, int lane, int b, int n, int j,
-                                                int first) {
-    const int diagonal = n - g.m[lane] + j;
-    const int lo = kWord * b + 1;
-    const int hi = std::min(kWord * b + kWord, n);
-    if (b == 0 && first == 0 && diagonal <= 0) return j - diagonal <= g.k[lane];  // row 0
-    const int r = std::clamp(diagonal, lo, hi);
-    return BlockRowValue(g, lane, b, r) + std::abs(diagonal - r) <= g.k[lane];
-}
-
 // The next column after j in which a lane ends or the lanes are looked at.
 int NextEvent(const Group& g, int j) {
     int next = (j / kPruneEvery + 1) * kPruneEvery;
     for (int i = 0; i < g.lanes; ++i)
-        if (g.alive[i] && g.m[i] > j) next = std::min(next, g.m[i]);
+        if (g.alive[i] && g.m[i] > j) next = std::min(next, static_cast<int>(g.m[i]));
     return next;
 }
 
@@ -156,7 +148,7 @@ VELMAR_VECTOR_INLINE void MatchWords(const std::uint64_t* peq, const Group& g, i
 }
 
 int CostToEnd(const Group& g, int n, int lane, int r, int col) {
-    return std::abs((n - r) - (g.m[lane] - col));
+    return std::abs((n - r) - (static_cast<int>(g.m[lane]) - col));
 }
 
 // Whether the bottom row of block `last` can matter for some lane in column j (given its value
@@ -171,8 +163,9 @@ bool BottomMatters(Group& g, int n, int j) {
         const int before = j == 0 ? now
                                   : static_cast<int>(g.score[g.last][i] - g.hout[i]) +
                                         CostToEnd(g, n, i, bottom, j - 1);
-        if (now <= g.k[i] || before <= g.k[i]) return true;
-        spare = std::min(spare, (now - g.k[i] - 1) / 2);
+        const int k = static_cast<int>(g.k[i]);
+        if (now <= k || before <= k) return true;
+        spare = std::min(spare, (now - k - 1) / 2);
     }
     g.spare = spare;
     return false;
@@ -190,8 +183,11 @@ void StartBlock(Group& g, int b, std::int64_t base) {
 void StartGroup(Group& g, int n) {
     g.blocks = (n + kWord - 1) / kWord;
     g.maxM = 0;
-    for (int i = 0; i < g.lanes; ++i) g.maxM = std::max(g.maxM, g.m[i]);
-    for (int i = g.lanes; i < kLanes; ++i) g.alive[i] = false;
+    for (int i = 0; i < g.lanes; ++i) g.maxM = std::max(g.maxM, static_cast<int>(g.m[i]));
+    for (int i = g.lanes; i < kLanes; ++i) {
+        g.alive[i] = false;
+        g.m[i] = g.k[i] = 0;
+    }
     g.aliveCount = g.lanes;
     g.first = g.last = 0;
     g.j = 0;
@@ -203,6 +199,31 @@ void StartGroup(Group& g, int n) {
     }
     g.spare = 0;
     g.nextEvent = NextEvent(g, 0);
+}
+
+// The lanes for which a cell of block b in column j can still lie on a path that ends within the
+// bound. A cell's value plus the least cost from it to the end, the difference of what is left
+// of both texts, never falls along a path; within a block that sum is smallest on the end
+// cell's diagonal, since values change by at most one per row. Block 0, while computed, holds
+// row 0 too: its value is the bottom value less every difference of the block.
+VELMAR_VECTOR_INLINE __mmask8 RelevantLanes(const Group& g, int n, int j, int b, __mmask8 alive) {
+    const __m512i diagonal = _mm512_add_epi64(
+        _mm512_sub_epi64(_mm512_set1_epi64(n), _mm512_load_si512(g.m)), _mm512_set1_epi64(j));
+    const int lo = b == 0 && g.first == 0 ? 0 : kWord * b + 1;
+    const int hi = std::min(kWord * b + kWord, n);
+    const __m512i r =
+        _mm512_min_epi64(_mm512_max_epi64(diagonal, _mm512_set1_epi64(lo)), _mm512_set1_epi64(hi));
+    // Bits of the rows below r: row 64b+t+1 is bit t.
+    const __m512i below =
+        _mm512_sllv_epi64(_mm512_set1_epi64(-1), _mm512_sub_epi64(r, _mm512_set1_epi64(kWord * b)));
+    const __m512i pv = _mm512_load_si512(g.pv[b]);
+    const __m512i mv = _mm512_load_si512(g.mv[b]);
+    const __m512i value =
+        _mm512_add_epi64(_mm512_sub_epi64(_mm512_load_si512(g.score[b]),
+                                          _mm512_popcnt_epi64(_mm512_and_si512(pv, below))),
+                         _mm512_popcnt_epi64(_mm512_and_si512(mv, below)));
+    const __m512i sum = _mm512_add_epi64(value, _mm512_abs_epi64(_mm512_sub_epi64(diagonal, r)));
+    return _mm512_mask_cmple_epi64_mask(alive, sum, _mm512_load_si512(g.k));
 }
 
 // Works out the group's next column; false once every lane is decided.
@@ -240,34 +261,33 @@ VELMAR_VECTOR_TARGET bool StepColumn(const std::uint64_t* peq, int n, Group& g,
     if (j < g.nextEvent) return true;
     const bool look = j % kPruneEvery == 0;
     for (int i = 0; i < g.lanes; ++i) {
-        if (!g.alive[i]) continue;
-        bool decided = false;
-        if (j == g.m[i]) {
-            within[g.query[i]] = g.last == g.blocks - 1 && g.first <= g.last &&
-                                 BlockRowValue(g, i, g.blocks - 1, n) <= g.k[i];
-            decided = true;
-        } else if (look) {
-            decided = true;
-            for (int b = g.first; b <= g.last && decided; ++b)
-                decided = !Relevant(g, i, b, n, j, g.first);
-            if (decided) within[g.query[i]] = 0;
-        }
-        if (decided) {
+        if (!g.alive[i] || j != g.m[i]) continue;
+        within[g.query[i]] = g.last == g.blocks - 1 && g.first <= g.last &&
+                             BlockRowValue(g, i, g.blocks - 1, n) <= g.k[i];
+        g.alive[i] = false;
+        --g.aliveCount;
+    }
+    if (look && g.aliveCount > 0) {
+        __mmask8 alive = 0;
+        for (int i = 0; i < g.lanes; ++i) alive |= static_cast<__mmask8>(g.alive[i] ? 1 << i : 0);
+        __mmask8 relevant[kMaxBlocks] = {};
+        __mmask8 any = 0;
+        for (int b = g.first; b <= g.last; ++b)
+            any |= relevant[b] = RelevantLanes(g, n, j, b, alive);
+        // A lane none of whose cells can still make it is decided: not within its bound.
+        for (int i = 0; i < g.lanes; ++i) {
+            if (!g.alive[i] || (any >> i & 1) != 0) continue;
+            within[g.query[i]] = 0;
             g.alive[i] = false;
             --g.aliveCount;
         }
-    }
-    if (look && g.aliveCount > 0) {
-        const auto neededByAny = [&](int b) {
-            for (int i = 0; i < g.lanes; ++i)
-                if (g.alive[i] && Relevant(g, i, b, n, j, g.first)) return true;
-            return false;
-        };
-        while (g.last > g.first && !neededByAny(g.last)) {
-            --g.last;
-            g.spare = 0;
+        if (g.aliveCount > 0) {
+            while (g.last > g.first && relevant[g.last] == 0) {
+                --g.last;
+                g.spare = 0;
+            }
+            while (g.first < g.last && relevant[g.first] == 0) ++g.first;
         }
-        while (g.first < g.last && !neededByAny(g.first)) ++g.first;
     }
     g.nextEvent = NextEvent(g, j);
     return true;
@@ -300,7 +320,7 @@ VELMAR_VECTOR_TARGET void VectorWithin(const std::uint64_t* peq, int n, std::str
         for (int i = 0; i < g.lanes; ++i) {
             const std::size_t q = order[at + static_cast<std::size_t>(i)];
             const std::string_view text = queries[q].text;
-            g.m[i] = static_cast<int>(text.size());
+            g.m[i] = static_cast<std::int64_t>(text.size());
             g.k[i] = queries[q].bound;
             g.query[i] = q;
             g.alive[i] = true;
@@ -315,8 +335,13 @@ VELMAR_VECTOR_TARGET void VectorWithin(const std::uint64_t* peq, int n, std::str
         }
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 bool CpuHasVectors() {
-    static const bool has = __builtin_cpu_supports("avx512f");
+    static const bool has =
+        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq");
     return has;
 }
 
