@@ -13,7 +13,9 @@ namespace {
 constexpr int kWord = 64;
 constexpr int kTrimEvery = 8;
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && defined(__ELF__)
+// Not under the thread sanitizer: the clone's resolver runs before the sanitizer is set up.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && defined(__ELF__) && \
+    !defined(__SANITIZE_THREAD__)
 #define VELMAR_POPCNT_CLONES __attribute__((target_clones("popcnt", "default")))
 #else
 #define VELMAR_POPCNT_CLONES
