@@ -95,29 +95,44 @@ int NextEvent(const Group& g, int j) {
     return next;
 }
 
+// Any function of three inputs in one instruction; the table is the function's truth table
+// with a = 0xF0, b = 0xCC, c = 0xAA.
+constexpr int kOrOfXor = 0xBE;  // (a ^ b) | c
+constexpr int kOrNotOr = 0xF1;  // a | ~(b | c)
+template <int kTable>
+VELMAR_VECTOR_INLINE Vec Logic(Vec a, Vec b, Vec c) {
+    return reinterpret_cast<Vec>(_mm512_ternarylogic_epi64(reinterpret_cast<__m512i>(a),
+                                                           reinterpret_cast<__m512i>(b),
+                                                           reinterpret_cast<__m512i>(c), kTable));
+}
+
 // One block of one column for all lanes in Myers' bit-parallel algorithm: pv/mv receive the
 // vertical differences of the new column; the carry and the bits shifted out of the horizontal
 // differences link the block to the one below.
-VELMAR_VECTOR_INLINE void StepBlocks(Group& g, Vec eq, int b, Vec& carry, Vec& linkPh,
+VELMAR_VECTOR_INLINE void StepBlocks(Group& g, Vec eq, int b, __mmask8& carry, Vec& linkPh,
                                      Vec& linkMh) {
-    const Vec one = {1, 1, 1, 1, 1, 1, 1, 1};
     const Vec pv = *reinterpret_cast<const Vec*>(g.pv[b]);
     const Vec mv = *reinterpret_cast<const Vec*>(g.mv[b]);
     const Vec xv = eq | mv;
     const Vec t = eq & pv;
     const Vec s1 = t + pv;
-    const Vec sum = s1 + carry;
-    carry = reinterpret_cast<Vec>((s1 < t) | (sum < s1)) & one;
-    const Vec xh = (sum ^ pv) | eq;
-    const Vec ph = mv | ~(xh | pv);
+    // The carry stays a mask: lanes whose addition overflowed add one in the block below.
+    const auto s1i = reinterpret_cast<__m512i>(s1);
+    const Vec sum =
+        reinterpret_cast<Vec>(_mm512_mask_add_epi64(s1i, carry, s1i, _mm512_set1_epi64(1)));
+    carry = static_cast<__mmask8>(_mm512_cmplt_epu64_mask(s1i, reinterpret_cast<__m512i>(t)) |
+                                  _mm512_cmplt_epu64_mask(reinterpret_cast<__m512i>(sum), s1i));
+    // Three-input logic in one instruction each: xh = (sum ^ pv) | eq, ph = mv | ~(xh | pv),
+    // and the new pv = mhShifted | ~(xv | phShifted).
+    const Vec xh = Logic<kOrOfXor>(sum, pv, eq);
+    const Vec ph = Logic<kOrNotOr>(mv, xh, pv);
     const Vec mh = pv & xh;
     const Vec phShifted = (ph << 1) | linkPh;
     const Vec mhShifted = (mh << 1) | linkMh;
     linkPh = ph >> 63;
     linkMh = mh >> 63;
-    *reinterpret_cast<Vec*>(g.pv[b]) = mhShifted | ~(xv | phShifted);
+    *reinterpret_cast<Vec*>(g.pv[b]) = Logic<kOrNotOr>(mhShifted, xv, phShifted);
     *reinterpret_cast<Vec*>(g.mv[b]) = phShifted & xv;
-    *reinterpret_cast<Vec*>(g.score[b]) += linkPh - linkMh;
 }
 
 // The match words of each lane's byte in this column, block by block: every lane's peq row (all
@@ -234,11 +249,16 @@ VELMAR_VECTOR_TARGET bool StepColumn(const std::uint64_t* peq, int n, Group& g,
     Vec eq[kMaxBlocks];
     MatchWords(peq, g, j - 1, eq);
     const Vec one = {1, 1, 1, 1, 1, 1, 1, 1};
-    Vec carry = {};
+    __mmask8 carry = 0;
     Vec linkPh = one;  // row 0, and the row above a dropped block, grow by one per column
     Vec linkMh = {};
-    for (int b = g.first; b <= g.last; ++b) StepBlocks(g, eq[b], b, carry, linkPh, linkMh);
+    // The stores through the lane vectors may alias the group's fields: read the run once.
+    const int first = g.first;
+    const int last = g.last;
+    for (int b = first; b <= last; ++b) StepBlocks(g, eq[b], b, carry, linkPh, linkMh);
+    // Only the last block's bottom value is kept up to date; a look works out the others.
     *reinterpret_cast<Vec*>(g.hout) = linkPh - linkMh;
+    *reinterpret_cast<Vec*>(g.score[g.last]) += linkPh - linkMh;
     // Cells below the run can matter when its last row did, in this column or the one before.
     // The new block's previous column is its top neighbour's value growing by one per row: a
     // real path cost, so no value is ever too low.
@@ -253,6 +273,7 @@ VELMAR_VECTOR_TARGET bool StepColumn(const std::uint64_t* peq, int n, Group& g,
             *reinterpret_cast<Vec*>(g.score[b]) = above - hout + kWord;
             StepBlocks(g, eq[b], b, carry, linkPh, linkMh);
             *reinterpret_cast<Vec*>(g.hout) = linkPh - linkMh;
+            *reinterpret_cast<Vec*>(g.score[b]) += linkPh - linkMh;
             g.spare = 0;
         }
     }
@@ -268,6 +289,13 @@ VELMAR_VECTOR_TARGET bool StepColumn(const std::uint64_t* peq, int n, Group& g,
         --g.aliveCount;
     }
     if (look && g.aliveCount > 0) {
+        // Each block's bottom value from the one below it: less all the differences in between.
+        for (int b = g.last - 1; b >= g.first; --b) {
+            const __m512i below = _mm512_load_si512(g.score[b + 1]);
+            const __m512i ups = _mm512_popcnt_epi64(_mm512_load_si512(g.pv[b + 1]));
+            const __m512i downs = _mm512_popcnt_epi64(_mm512_load_si512(g.mv[b + 1]));
+            _mm512_store_si512(g.score[b], _mm512_add_epi64(_mm512_sub_epi64(below, ups), downs));
+        }
         __mmask8 alive = 0;
         for (int i = 0; i < g.lanes; ++i) alive |= static_cast<__mmask8>(g.alive[i] ? 1 << i : 0);
         __mmask8 relevant[kMaxBlocks] = {};
