@@ -109,10 +109,10 @@ VELMAR_VECTOR_INLINE Vec Logic(Vec a, Vec b, Vec c) {
 // One block of one column for all lanes in Myers' bit-parallel algorithm: pv/mv receive the
 // vertical differences of the new column; the carry and the bits shifted out of the horizontal
 // differences link the block to the one below.
-VELMAR_VECTOR_INLINE void StepBlocks(Group& g, Vec eq, int b, __mmask8& carry, Vec& linkPh,
-                                     Vec& linkMh) {
-    const Vec pv = *reinterpret_cast<const Vec*>(g.pv[b]);
-    const Vec mv = *reinterpret_cast<const Vec*>(g.mv[b]);
+VELMAR_VECTOR_INLINE void StepWords(Vec eq, Vec& pvWord, Vec& mvWord, __mmask8& carry, Vec& linkPh,
+                                    Vec& linkMh) {
+    const Vec pv = pvWord;
+    const Vec mv = mvWord;
     const Vec xv = eq | mv;
     const Vec t = eq & pv;
     const Vec s1 = t + pv;
@@ -131,8 +131,14 @@ VELMAR_VECTOR_INLINE void StepBlocks(Group& g, Vec eq, int b, __mmask8& carry, V
     const Vec mhShifted = (mh << 1) | linkMh;
     linkPh = ph >> 63;
     linkMh = mh >> 63;
-    *reinterpret_cast<Vec*>(g.pv[b]) = Logic<kOrNotOr>(mhShifted, xv, phShifted);
-    *reinterpret_cast<Vec*>(g.mv[b]) = phShifted & xv;
+    pvWord = Logic<kOrNotOr>(mhShifted, xv, phShifted);
+    mvWord = phShifted & xv;
+}
+
+VELMAR_VECTOR_INLINE void StepBlocks(Group& g, Vec eq, int b, __mmask8& carry, Vec& linkPh,
+                                     Vec& linkMh) {
+    StepWords(eq, *reinterpret_cast<Vec*>(g.pv[b]), *reinterpret_cast<Vec*>(g.mv[b]), carry, linkPh,
+              linkMh);
 }
 
 // The match words of each lane's byte in this column, block by block: every lane's peq row (all
@@ -241,6 +247,62 @@ VELMAR_VECTOR_INLINE __mmask8 RelevantLanes(const Group& g, int n, int j, int b,
     return _mm512_mask_cmple_epi64_mask(alive, sum, _mm512_load_si512(g.k));
 }
 
+// Columns in which nothing but the computation happens (no lane ends, no look, the rows below
+// the run need no test), for a run of W blocks: the blocks stay in registers throughout.
+template <int W>
+VELMAR_VECTOR_TARGET void RunColumns(const std::uint64_t* peq, Group& g, int columns) {
+    const int first = g.first;
+    Vec pv[W];
+    Vec mv[W];
+    for (int w = 0; w < W; ++w) {
+        pv[w] = *reinterpret_cast<const Vec*>(g.pv[first + w]);
+        mv[w] = *reinterpret_cast<const Vec*>(g.mv[first + w]);
+    }
+    Vec score = *reinterpret_cast<const Vec*>(g.score[first + W - 1]);
+    Vec hout = {};
+    const Vec one = {1, 1, 1, 1, 1, 1, 1, 1};
+    for (int c = 0; c < columns; ++c) {
+        Vec eq[kMaxBlocks];
+        MatchWords(peq, g, g.j + c, eq);
+        __mmask8 carry = 0;
+        Vec linkPh = one;
+        Vec linkMh = {};
+        for (int w = 0; w < W; ++w) StepWords(eq[first + w], pv[w], mv[w], carry, linkPh, linkMh);
+        hout = linkPh - linkMh;
+        score += hout;
+    }
+    for (int w = 0; w < W; ++w) {
+        *reinterpret_cast<Vec*>(g.pv[first + w]) = pv[w];
+        *reinterpret_cast<Vec*>(g.mv[first + w]) = mv[w];
+    }
+    *reinterpret_cast<Vec*>(g.score[first + W - 1]) = score;
+    *reinterpret_cast<Vec*>(g.hout) = hout;
+    g.j += columns;
+    g.spare -= columns;
+}
+
+// As many columns as need no bookkeeping at once, when the run is narrow; false when none.
+VELMAR_VECTOR_TARGET bool RunQuietColumns(const std::uint64_t* peq, Group& g) {
+    const int columns = std::min(g.spare, g.nextEvent - g.j - 1);
+    if (columns <= 0 || g.aliveCount == 0) return false;
+    switch (g.last - g.first + 1) {
+        case 1:
+            RunColumns<1>(peq, g, columns);
+            return true;
+        case 2:
+            RunColumns<2>(peq, g, columns);
+            return true;
+        case 3:
+            RunColumns<3>(peq, g, columns);
+            return true;
+        case 4:
+            RunColumns<4>(peq, g, columns);
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Works out the group's next column; false once every lane is decided.
 VELMAR_VECTOR_TARGET bool StepColumn(const std::uint64_t* peq, int n, Group& g,
                                      std::span<std::uint8_t> within) {
@@ -276,6 +338,8 @@ VELMAR_VECTOR_TARGET bool StepColumn(const std::uint64_t* peq, int n, Group& g,
             *reinterpret_cast<Vec*>(g.score[b]) += linkPh - linkMh;
             g.spare = 0;
         }
+        // With the last block in the run nothing can enter until a look trims it.
+        if (g.last + 1 == g.blocks) g.spare = std::numeric_limits<int>::max() / 2;
     }
 
     // Lanes end, or are looked at, only now and then.
@@ -359,7 +423,7 @@ VELMAR_VECTOR_TARGET void VectorWithin(const std::uint64_t* peq, int n, std::str
         return true;
     };
     while (load(group))
-        while (StepColumn(peq, n, group, within)) {
+        while (RunQuietColumns(peq, group) || StepColumn(peq, n, group, within)) {
         }
 }
 
