@@ -247,6 +247,56 @@ VELMAR_VECTOR_INLINE __mmask8 RelevantLanes(const Group& g, int n, int j, int b,
     return _mm512_mask_cmple_epi64_mask(alive, sum, _mm512_load_si512(g.k));
 }
 
+// The match words of W <= 4 blocks from `from` on, for a narrow run: each lane's words are one
+// narrow load (a window past the last block reads the next byte's row, or the padding after the
+// table; those words are never used), and a shorter transpose puts them in block order.
+template <int W>
+VELMAR_VECTOR_INLINE void MatchWindow(const std::uint64_t* peq, const Group& g, int column,
+                                      int from, Vec (&eq)[4]) {
+    const auto row = [&](int lane) { return peq + g.text[lane][column] * kMaxBlocks + from; };
+    if constexpr (W <= 2) {
+        // Two words a lane: lanes 0-3 in one vector and 4-7 in another, then even and odd words.
+        __m512i z[2];
+        for (int h = 0; h < 2; ++h) {
+            __m512i v = _mm512_castsi128_si512(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(row(4 * h))));
+            v = _mm512_inserti32x4(
+                v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row(4 * h + 1))), 1);
+            v = _mm512_inserti32x4(
+                v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row(4 * h + 2))), 2);
+            v = _mm512_inserti32x4(
+                v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row(4 * h + 3))), 3);
+            z[h] = v;
+        }
+        eq[0] = reinterpret_cast<Vec>(
+            _mm512_permutex2var_epi64(z[0], _mm512_setr_epi64(0, 2, 4, 6, 8, 10, 12, 14), z[1]));
+        if constexpr (W == 2)
+            eq[1] = reinterpret_cast<Vec>(_mm512_permutex2var_epi64(
+                z[0], _mm512_setr_epi64(1, 3, 5, 7, 9, 11, 13, 15), z[1]));
+    } else {
+        // Four words a lane: lanes in pairs, then words 0/1 and 2/3 of lanes 0-3 and 4-7.
+        __m512i z[4];
+        for (int i = 0; i < kLanes; i += 2)
+            z[i / 2] = _mm512_inserti64x4(
+                _mm512_castsi256_si512(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row(i)))),
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row(i + 1))), 1);
+        const __m512i pairLow = _mm512_setr_epi64(0, 4, 8, 12, 1, 5, 9, 13);
+        const __m512i pairHigh = _mm512_setr_epi64(2, 6, 10, 14, 3, 7, 11, 15);
+        const __m512i halfLow = _mm512_setr_epi64(0, 1, 2, 3, 8, 9, 10, 11);
+        const __m512i halfHigh = _mm512_setr_epi64(4, 5, 6, 7, 12, 13, 14, 15);
+        const __m512i t01 = _mm512_permutex2var_epi64(z[0], pairLow, z[1]);
+        const __m512i t23 = _mm512_permutex2var_epi64(z[0], pairHigh, z[1]);
+        const __m512i u01 = _mm512_permutex2var_epi64(z[2], pairLow, z[3]);
+        const __m512i u23 = _mm512_permutex2var_epi64(z[2], pairHigh, z[3]);
+        eq[0] = reinterpret_cast<Vec>(_mm512_permutex2var_epi64(t01, halfLow, u01));
+        eq[1] = reinterpret_cast<Vec>(_mm512_permutex2var_epi64(t01, halfHigh, u01));
+        eq[2] = reinterpret_cast<Vec>(_mm512_permutex2var_epi64(t23, halfLow, u23));
+        if constexpr (W == 4)
+            eq[3] = reinterpret_cast<Vec>(_mm512_permutex2var_epi64(t23, halfHigh, u23));
+    }
+}
+
 // Columns in which nothing but the computation happens (no lane ends, no look, the rows below
 // the run need no test), for a run of W blocks: the blocks stay in registers throughout.
 template <int W>
@@ -262,12 +312,12 @@ VELMAR_VECTOR_TARGET void RunColumns(const std::uint64_t* peq, Group& g, int col
     Vec hout = {};
     const Vec one = {1, 1, 1, 1, 1, 1, 1, 1};
     for (int c = 0; c < columns; ++c) {
-        Vec eq[kMaxBlocks];
-        MatchWords(peq, g, g.j + c, eq);
+        Vec eq[4];
+        MatchWindow<W>(peq, g, g.j + c, first, eq);
         __mmask8 carry = 0;
         Vec linkPh = one;
         Vec linkMh = {};
-        for (int w = 0; w < W; ++w) StepWords(eq[first + w], pv[w], mv[w], carry, linkPh, linkMh);
+        for (int w = 0; w < W; ++w) StepWords(eq[w], pv[w], mv[w], carry, linkPh, linkMh);
         hout = linkPh - linkMh;
         score += hout;
     }
@@ -442,7 +492,7 @@ bool CpuHasVectors() {
 }  // namespace
 
 BatchEditDistance::BatchEditDistance(std::string_view pattern)
-    : pattern_(pattern), peq_(256 * kMaxBlocks, 0) {
+    : pattern_(pattern), peq_(256 * kMaxBlocks + kMaxBlocks, 0) {
     if (pattern_.size() > static_cast<std::size_t>(kWord * kMaxBlocks)) return;
     for (std::size_t i = 0; i < pattern_.size(); ++i) {
         const auto c = static_cast<unsigned char>(pattern_[i]);
