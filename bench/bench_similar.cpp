@@ -259,13 +259,13 @@ double MedianMs(int runs, Run run) {
 // The figures that matter side by side: the finder's search and the peer's, and their ratio.
 void PrintRatios() {
     for (int threshold : {50, 70, 90}) {
-        const double finder = MedianMs(15, [&] {
+        const double finder = MedianMs(31, [&] {
             benchmark::DoNotOptimize(
                 FinderSlots(CommentOnly(threshold), velmar::CommentMethod::Fast));
         });
 #if VELMAR_HAVE_EDLIB
         const double edlib =
-            MedianMs(3, [&] { benchmark::DoNotOptimize(EdlibSlots(threshold).size()); });
+            MedianMs(5, [&] { benchmark::DoNotOptimize(EdlibSlots(threshold).size()); });
         std::printf("threshold %d: finder %.2f ms, edlib %.1f ms, %.1f times faster\n", threshold,
                     finder, edlib, edlib / finder);
 #else
