@@ -18,18 +18,6 @@ namespace velmar {
 
 namespace {
 
-// Blanks do not count in the comparison: every byte is written, only the others advance.
-void AppendWithoutBlanks(std::string_view from, std::string& to) {
-    const std::size_t start = to.size();
-    to.resize(start + from.size());
-    char* out = to.data() + start;
-    for (char c : from) {
-        *out = c;
-        out += c != ' ';
-    }
-    to.resize(static_cast<std::size_t>(out - to.data()));
-}
-
 // The comments of one set list's named slots, one after another.
 struct ListCopy {
     std::vector<int> slots;  // ascending
@@ -51,7 +39,7 @@ struct ListCopy {
     void MakeBare() {
         bare.reserve(texts.size());
         for (std::size_t i = 0; i < slots.size(); ++i) {
-            AppendWithoutBlanks(Text(i), bare);
+            AppendWithoutChar(Text(i), ' ', bare);  // blanks do not count
             bareEnds.push_back(bare.size());
         }
     }
@@ -92,7 +80,7 @@ struct CommentBatch::Work {
     Work(std::shared_ptr<Snapshot> copies, std::string_view comment, int threshold)
         : snapshot(std::move(copies)), comment(comment), states(kSetListCount) {
         std::string bare;
-        AppendWithoutBlanks(comment, bare);
+        AppendWithoutChar(comment, ' ', bare);
         distance = std::make_unique<BatchEditDistance>(bare);
         patternSize = bare.size();
         bounds.resize(std::max(patternSize, kCommentSize) + 1);

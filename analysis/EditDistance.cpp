@@ -206,14 +206,8 @@ int SimilarityTest::MaxDistance(std::size_t maxLen) const {
 }
 
 bool SimilarityTest::AtLeastThreshold(std::string_view other) const {
-    // Drop the blanks without a branch per byte: every byte is written, only non-blanks advance.
-    other_.resize(other.size());
-    char* out = other_.data();
-    for (char c : other) {
-        *out = c;
-        out += c != ' ';
-    }
-    other_.resize(static_cast<std::size_t>(out - other_.data()));
+    other_.clear();
+    AppendWithoutChar(other, ' ', other_);
     const std::size_t n = comment_.size();
     const std::size_t m = other_.size();
     const std::size_t maxLen = std::max(n, m);

@@ -31,11 +31,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[nodiscard]] bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-[[nodiscard]] bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-[[nodiscard]] char ToUpper(char c) { return IsLower(c) ? static_cast<char>(c - 32) : c; }
-[[nodiscard]] char ToLower(char c) { return IsUpper(c) ? static_cast<char>(c + 32) : c; }
-[[nodiscard]] int Len(std::string_view t) { return static_cast<int>(t.size()); }
+[[nodiscard]] bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+[[nodiscard]] bool IsLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+[[nodiscard]] char ToUpper(char c) {
+    return IsLower(c) ? static_cast<char>(c - 32) : c;
+}
+[[nodiscard]] char ToLower(char c) {
+    return IsUpper(c) ? static_cast<char>(c + 32) : c;
+}
+[[nodiscard]] int Len(std::string_view t) {
+    return static_cast<int>(t.size());
+}
 
 }  // namespace
 
@@ -56,13 +66,28 @@ std::string ReplaceChar(std::string_view text, char oldCh, char newCh) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c != oldCh) out.push_back(c);
-        else if (newCh != '\0') out.push_back(newCh);
+        if (c != oldCh)
+            out.push_back(c);
+        else if (newCh != '\0')
+            out.push_back(newCh);
     }
     return out;
 }
 
-std::string RemoveChar(std::string_view text, char ch) { return ReplaceChar(text, ch, '\0'); }
+std::string RemoveChar(std::string_view text, char ch) {
+    return ReplaceChar(text, ch, '\0');
+}
+
+void AppendWithoutChar(std::string_view text, char ch, std::string& out) {
+    const std::size_t start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    for (char c : text) {
+        *to = c;
+        to += c != ch;
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+}
 
 std::string RightPart(std::string_view text, int n) {
     if (n <= 0) return {};
@@ -76,7 +101,9 @@ std::string DropRight(std::string_view text, int n) {
     return std::string(text.substr(0, text.size() - static_cast<std::size_t>(n)));
 }
 
-std::string DropLeft(std::string_view text, int n) { return RightPart(text, Len(text) - n); }
+std::string DropLeft(std::string_view text, int n) {
+    return RightPart(text, Len(text) - n);
+}
 
 std::string FirstLetterUpper(std::string_view text) {
     std::string out(text);
@@ -330,7 +357,8 @@ bool IsSimilarName(std::string_view a, std::string_view b) {
 int SimilarityFromDistance(std::size_t distance, std::size_t maxLen) {
     if (maxLen == 0) return 100;
     // nearbyint under the default rounding mode takes halves to the even neighbour.
-    const double r = std::nearbyint(static_cast<double>(distance) / static_cast<double>(maxLen) * 100.0);
+    const double r =
+        std::nearbyint(static_cast<double>(distance) / static_cast<double>(maxLen) * 100.0);
     return std::max(0, 100 - static_cast<int>(r));
 }
 

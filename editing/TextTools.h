@@ -20,6 +20,9 @@ namespace velmar {
 // new == '\0' drops every occurrence of old.
 [[nodiscard]] std::string ReplaceChar(std::string_view text, char oldCh, char newCh);
 [[nodiscard]] std::string RemoveChar(std::string_view text, char ch);
+// Appends `text` to `out` without any `ch`; for hot loops that reuse `out`'s storage (no branch
+// per byte: every byte is written, only the others advance).
+void AppendWithoutChar(std::string_view text, char ch, std::string& out);
 [[nodiscard]] std::string RightPart(std::string_view text, int n);
 [[nodiscard]] std::string DropRight(std::string_view text, int n);
 [[nodiscard]] std::string DropLeft(std::string_view text, int n);
@@ -61,7 +64,8 @@ namespace velmar {
 // Reads the first `count` bytes of the file into the start of `buffer` (which must hold them).
 // An empty buffer reads nothing.
 [[nodiscard]] std::optional<std::string> ReadBytesFromFile(std::vector<std::uint8_t>& buffer,
-                                                           std::string_view path, std::size_t count);
+                                                           std::string_view path,
+                                                           std::size_t count);
 
 // POSIX: the refusal when a file the program keeps in the shared temporary directory, or what a
 // link there names, belongs to another user, who may have planted it: it is neither read nor
