@@ -102,21 +102,21 @@ void SimilarSearch::CompareSlot(int list, int slot) {
 
     // Everything else is read and compared only when an answer needs it; the comments come
     // from the batch while it has them.
-    const std::optional<int> ahead =
-        batch_ ? batch_->State(doc_, list, slot) : std::optional<int>();
+    // The batch's answer, or -1 when it has none for this slot.
+    const int ahead = batch_ ? batch_->State(doc_, list, slot).value_or(-1) : -1;
     std::optional<std::string> comment;
     const auto commentText = [&]() -> const std::string& {
         if (!comment) comment = doc_.GetSlotComment(list, slot);
         return *comment;
     };
     const auto sameComment = [&] {
-        return ahead ? (*ahead & CommentBatch::kIdentical) != 0 : commentText() == comment_;
+        return ahead >= 0 ? (ahead & CommentBatch::kIdentical) != 0 : commentText() == comment_;
     };
     std::optional<bool> similarComment;  // the costly one: worked out once, only when needed
     const auto commentSimilar = [&] {
         if (!similarComment)
             similarComment =
-                ahead ? (*ahead & CommentBatch::kSimilar) != 0 : CommentSimilar(commentText());
+                ahead >= 0 ? (ahead & CommentBatch::kSimilar) != 0 : CommentSimilar(commentText());
         return *similarComment;
     };
     std::optional<bool> similarName;
